@@ -1,0 +1,1 @@
+// Keeps the game archive non-empty while its folders fill up.
