@@ -192,7 +192,14 @@ const TypeInfo* TypeInfo::baseInfo() const {
 const ComponentField* TypeInfo::FindField(const std::string& fieldName) const {
     for (const TypeInfo* t = this; t; t = t->baseInfo())
         for (auto& f : t->fields)
-            if (f.name == fieldName) return &f;
+            if (f.name == fieldName && !f.isOperation()) return &f;
+    return nullptr;
+}
+
+const ComponentField* TypeInfo::FindOperation(const std::string& operationName) const {
+    for (const TypeInfo* t = this; t; t = t->baseInfo())
+        for (auto& f : t->fields)
+            if (f.name == operationName && f.isOperation()) return &f;
     return nullptr;
 }
 
@@ -201,7 +208,8 @@ std::vector<const ComponentField*> TypeInfo::AllFields() const {
     for (const TypeInfo* t = this; t; t = t->baseInfo()) chain.insert(chain.begin(), t);
     std::vector<const ComponentField*> all;
     for (const TypeInfo* t : chain)
-        for (auto& f : t->fields) all.push_back(&f);
+        for (auto& f : t->fields)
+            if (!f.isOperation()) all.push_back(&f);
     return all;
 }
 

@@ -1,6 +1,7 @@
 // The field registry: each component type declares its name and fields once, next to
 // its class, with REGISTER_COMPONENT(Type, Base, FIELD(a), FIELD(b)...). That one list
-// drives loading from scene files, copying objects, and the level checker.
+// drives loading from scene files, copying objects, and the level checker. OPERATION(m)
+// in the same list names a parameterless method that UI buttons may call.
 // Value records use REGISTER_RECORD and enums REGISTER_ENUM, in the header that declares them.
 #pragma once
 
@@ -76,6 +77,8 @@ template <class Owner> struct MemberInfo {
     std::string kind;
     std::function<void(Owner&, const Json&, LoadContext&)> read;
     std::function<void(Owner&, const Owner&, const CloneMap&)> copy;
+    std::function<void(Owner&)> invoke;  // set for operations (buttons call them by name)
+    bool isOperation() const { return static_cast<bool>(invoke); }
 };
 
 // Enum names in declaration order, values 0, 1, 2...
@@ -253,6 +256,15 @@ template <class Self, class M, class C> MemberInfo<FieldOwner<Self>> MakeField(c
     return info;
 }
 
+template <class Self, class C> MemberInfo<Component> MakeOperation(const char* name, void (C::*method)()) {
+    static_assert(std::is_base_of_v<Component, Self>, "operations belong to components");
+    MemberInfo<Component> info;
+    info.name = name;
+    info.kind = "operation";
+    info.invoke = [method](Component& c) { (static_cast<Self&>(c).*method)(); };
+    return info;
+}
+
 using ComponentField = MemberInfo<Component>;
 
 struct TypeInfo {
@@ -266,6 +278,8 @@ struct TypeInfo {
     const TypeInfo* baseInfo() const;
     // Own fields first, then the bases' (a field name is looked up the same way).
     const ComponentField* FindField(const std::string& fieldName) const;
+    // A parameterless operation declared with OPERATION(name), for buttons bound in scene files.
+    const ComponentField* FindOperation(const std::string& operationName) const;
     // Every field, base classes first, in declaration order.
     std::vector<const ComponentField*> AllFields() const;
     bool IsA(const TypeInfo& other) const;
@@ -302,6 +316,7 @@ ComponentRegistration RegisterComponent(const char* name, std::function<std::vec
 #define HM_CAT(a, b) HM_CAT_INNER(a, b)
 
 #define FIELD(member) ::platform::MakeField<Self>(#member, &Self::member)
+#define OPERATION(method) ::platform::MakeOperation<Self>(#method, &Self::method)
 
 #define REGISTER_COMPONENT(Type, Base, ...)                                                        \
     static const ::platform::ComponentRegistration HM_CAT(hmRegistration_, __LINE__) =             \
