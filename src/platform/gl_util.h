@@ -1,0 +1,36 @@
+// Small OpenGL helpers shared by everything that draws: shader programs and error checks.
+// Shaders are written once, in the subset GL 3.3 core and GLES 3.0 share; the version line
+// (and a precision line for GLES) is prepended here and nowhere else.
+#pragma once
+
+#include <string>
+
+namespace platform::gl {
+
+// The lines put in front of every shader body ("#version 330 core" on desktop).
+const char* ShaderPreamble();
+
+// Compiles and links a program from two bodies without version lines. Attribute locations
+// are taken from `layout(location = n)` in the vertex body. Returns 0 (and logs the
+// compiler's message) if either stage or the link fails.
+unsigned CompileProgram(const char* vertexBody, const char* fragmentBody);
+
+// Logs and clears pending GL errors, naming `where`; true if there were none.
+bool CheckErrors(const char* where);
+
+// Whether a GL context is current on this thread, and a number that changes every time a
+// context is made or lost. GL names made under another generation are already gone.
+bool HasContext();
+unsigned ContextGeneration();
+// The window calls these when it makes or destroys its context.
+void NoteContextCreated();
+void NoteContextDestroyed();
+
+}  // namespace platform::gl
+
+// Checks GL errors after a call in debug builds; compiles to nothing otherwise.
+#ifndef NDEBUG
+#define HM_GL_CHECK(where) ::platform::gl::CheckErrors(where)
+#else
+#define HM_GL_CHECK(where) ((void)0)
+#endif
