@@ -1,0 +1,24 @@
+// Ending the level goes through the scene that plays the room: it records the completion,
+// drops the level's save and photos and shows the complete panel. The chain ends here.
+#include "core/level_actions.h"
+
+#include "core/room_controller.h"
+#include "core/room_host.h"
+#include "core/sound_effects.h"
+#include "platform/registry.h"
+
+namespace hollowmere {
+
+void CompleteLevel::DoAction() {
+    if (RoomHost* host = roomController->host) host->LevelCompleted(host->level());
+}
+
+void PlaySound::DoAction() {
+    PlaySoundEffect(soundName);
+    NextAction();
+}
+
+REGISTER_COMPONENT(CompleteLevel, ObjectAction, FIELD(roomController));
+REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName));
+
+}  // namespace hollowmere
