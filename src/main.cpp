@@ -1,17 +1,24 @@
-// The game's entry point: builds the runtime, opens the first scene, runs the frames.
+// The game's entry point: reads the command line, opens the window and the first scene,
+// and runs frames until the run is over.
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/runner.h"
 #include "platform/runtime.h"
 
 int main(int argc, char** argv) {
-    platform::Runtime runtime;
-    int frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) frames = std::stoi(argv[++i]);
+    std::string error;
+    std::optional<platform::RunOptions> options =
+        platform::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "hollowmere: %s\n%s", error.c_str(), platform::RunUsage());
+        return 64;
     }
-    runtime.clock().SetFixedStep(frames >= 0);
-    for (int f = 0; frames < 0 || f < frames; ++f) runtime.Frame();
-    return 0;
+    platform::Runtime runtime;
+    platform::Runner runner(*options);
+    if (!runner.Start()) return 1;
+    while (runner.Step()) {
+    }
+    return runner.Finish();
 }

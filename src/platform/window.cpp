@@ -8,6 +8,7 @@
 
 #include "platform/gl_util.h"
 #include "platform/input.h"
+#include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
@@ -95,6 +96,7 @@ bool Window::OpenNow(int width, int height, const std::string& title) {
     SDL_GL_SetSwapInterval(0);
     gl::NoteContextCreated();
     UpdateScreenSize();
+    Runtime::Get().system<Renderer>();  // an open window is drawn into every frame
     if (!pumpAdded_) {
         Runtime::Get().system<InputSystem>().AddPump([this](InputSystem& input) { Pump(input); });
         pumpAdded_ = true;
