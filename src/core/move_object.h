@@ -1,0 +1,103 @@
+// Moving the object that carries the action: an eased path through poses (MoveObject),
+// a linear move (MoveObjectConstant) and a jump (MoveObjectOnly). The MoveObjects on one
+// object form a group: starting any of them, or any of the other two, stops the group's
+// running MoveObject motions first, without their chains.
+#pragma once
+
+#include <vector>
+
+#include "core/object_action.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace hollowmere {
+
+// One local pose: position and Euler degrees.
+struct TargetTransformStruct {
+    platform::Vec3 targetPos{0, 0, 0};
+    platform::Vec3 targetRot{0, 0, 0};
+};
+REGISTER_RECORD(TargetTransformStruct, FIELD(targetPos), FIELD(targetRot))
+
+class MoveObject;
+
+// Every MoveObject on one scene object, gathered when an action of the group is created.
+class MoveGroup {
+public:
+    void Gather(const platform::SceneObject& object);
+    void StopAll() const;
+    const std::vector<MoveObject*>& members() const { return members_; }
+
+private:
+    std::vector<MoveObject*> members_;
+};
+
+// Eases through the poses in turn, each step blending from where the object is now.
+// The chain continues on arrival near the last pose (30% of that leg's start offset);
+// the object then eases on and lands exactly when the leg's time is up.
+class MoveObject : public ObjectAction {
+public:
+    float time = 0;
+    std::vector<TargetTransformStruct> targetTransformsStruct;
+
+    bool isAnimating() const { return animating_; }
+    // Ends the motion where it stands; the chain does not continue.
+    void StopAnimating();
+
+    void OnCreate() override;
+
+protected:
+    void DoAction() override;
+
+private:
+    platform::Routine Motion(float legTime);
+
+    bool animating_ = false;
+    MoveGroup moveObjects_;
+    platform::RoutineId motion_ = 0;
+};
+
+// Straight to one pose at constant speed in `time` seconds; the chain continues at the end.
+class MoveObjectConstant : public ObjectAction {
+public:
+    float time = 0;
+    platform::Vec3 targetPos{0, 0, 0};
+    platform::Vec3 targetRot{0, 0, 0};
+
+    bool isAnimating() const { return animating_; }
+    void StopAnimating();
+
+    void OnCreate() override;
+
+protected:
+    void DoAction() override;
+
+private:
+    platform::Routine Motion(float duration);
+
+    bool animating_ = false;
+    MoveGroup moveObjects_;
+    platform::RoutineId motion_ = 0;
+};
+
+// Puts the object on the pose at once.
+class MoveObjectOnly : public ObjectAction {
+public:
+    platform::Vec3 targetPos{0, 0, 0};
+    platform::Vec3 targetRot{0, 0, 0};
+
+    void OnCreate() override;
+
+protected:
+    void DoAction() override;
+
+private:
+    MoveGroup moveObjects_;
+};
+
+// Durations under half a second are taken as five seconds.
+float TimedMotionDuration(float time);
+
+}  // namespace hollowmere

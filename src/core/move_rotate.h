@@ -1,0 +1,34 @@
+// A path through local positions while the object spins about one of its own axes at a
+// steady rate. The chain continues on arrival near the last point; the position then
+// lands exactly, and the rotation stays wherever the spin brought it.
+#pragma once
+
+#include <vector>
+
+#include "core/object_action.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+
+namespace hollowmere {
+
+class MoveRotate : public ObjectAction {
+public:
+    float time = 0;
+    std::vector<platform::Vec3> targetPos;
+    platform::Vec3 rotationAxis{0, 1, 0};
+    float rotationSpeed = 0;
+
+    bool isAnimating() const { return animating_; }
+
+protected:
+    void DoAction() override;
+
+private:
+    platform::Routine Motion(float legTime);
+    void StepToward(platform::Vec3 point, float j);
+
+    bool animating_ = false;
+    platform::RoutineId motion_ = 0;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,49 @@
+// Placement writers; poses are local, rotations given as Euler degrees.
+#include "core/placement_actions.h"
+
+#include "core/room_controller.h"
+
+namespace hollowmere {
+
+void SetObjectTransform::DoAction() {
+    targetObject->localPosition = targetPos;
+    targetObject->localRotation = platform::EulerToQuat(targetRot);
+    NextAction();
+}
+
+void FollowObject::DoAction() {
+    AxisCoordinate(transform->localPosition, orientation) =
+        multiplier * AxisCoordinate(transformToFollow->localPosition, orientation);
+    NextAction();
+}
+
+void FollowObjectOnly::DoAction() {
+    transform->localPosition = transformToFollow->localPosition;
+    transform->localRotation = transformToFollow->localRotation;
+    NextAction();
+}
+
+void SetParent::DoAction() {
+    child->SetParent(parent, true);
+    NextAction();
+}
+
+void ResetObject::DoAction() {
+    for (size_t i = 0; i < roomObjects.size(); ++i) roomObjects[i]->Reset();
+    NextAction();
+}
+
+void SetIsKinematic::DoAction() {
+    for (const KinematicStruct& r : kinematicsStruct) r.rb->SetKinematic(r.isKinematic);
+    NextAction();
+}
+
+REGISTER_COMPONENT(SetObjectTransform, ObjectAction, FIELD(targetObject), FIELD(targetPos), FIELD(targetRot));
+REGISTER_COMPONENT(FollowObject, ObjectAction, FIELD(orientation), FIELD(transform), FIELD(transformToFollow),
+                   FIELD(multiplier));
+REGISTER_COMPONENT(FollowObjectOnly, ObjectAction, FIELD(transform), FIELD(transformToFollow));
+REGISTER_COMPONENT(SetParent, ObjectAction, FIELD(child), FIELD(parent));
+REGISTER_COMPONENT(ResetObject, ObjectAction, FIELD(roomObjects));
+REGISTER_COMPONENT(SetIsKinematic, ObjectAction, FIELD(roomController), FIELD(kinematicsStruct));
+
+}  // namespace hollowmere
