@@ -11,6 +11,8 @@
 
 namespace hollowmere {
 
+class CombineRecipe;
+class DismantleRecipe;
 class GameManager;
 class Hero;
 class RoomHost;
@@ -22,21 +24,28 @@ public:
     GameManager* gameManager = nullptr;  // runtime
     Hero* hero = nullptr;                // runtime, created by Prepare
     StandSpot* startingSpot = nullptr;
-    std::vector<platform::SpriteRef> itemSprites;
+    std::vector<platform::SpriteRef> itemSprites;     // by item id
+    std::vector<platform::SceneObject*> itemModels;  // by item id: templates copied for inspection
     platform::Vec3 gravityValue{0, -9.8f, 0};
     std::vector<platform::Vec3> lightEulerAngles;
     std::vector<float> lightIntensities;
+    std::vector<CombineRecipe*> combineRecipes;
+    std::vector<DismantleRecipe*> dismantleRecipes;
     std::vector<RoomObject*> afterLoaders;
 
     // Runtime: the scene playing this room (null when the room runs on its own).
     RoomHost* host = nullptr;
 
-    // Creates the hero at the starting spot and sets the room's gravity.
+    // Creates the hero at the starting spot, sets the room's gravity and aims the lamps.
     virtual void Prepare();
     virtual void PrepareLights() {}
     virtual void PrepareRecipe() {}
 
     static constexpr const char* kHeroTemplate = "Prefabs/Hero";
+    static constexpr size_t kLightCount = 3;
+
+private:
+    void AimLights();
 };
 
 }  // namespace hollowmere
