@@ -2,6 +2,12 @@
 // reads when it next draws.
 #include "core/appearance_actions.h"
 
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/room_controller.h"
+#include "platform/light.h"
+
 namespace hollowmere {
 
 void SetSprite::DoAction() {
@@ -28,9 +34,18 @@ void FollowSprite::DoAction() {
     NextAction();
 }
 
+// Entries beyond the scene's lights have no lamp to change and are passed over.
+void ChangeLights::DoAction() {
+    const std::vector<platform::DirectionalLight*>& lights = roomController->gameManager->directionalLights;
+    const size_t count = std::min(intensities.size(), lights.size());
+    for (size_t i = 0; i < count; ++i) lights[i]->intensity = intensities[i];
+    NextAction();
+}
+
 REGISTER_COMPONENT(SetSprite, ObjectAction, FIELD(spriteRenderer), FIELD(sprite), FIELD(color));
 REGISTER_COMPONENT(SetSpriteColorFromValue, ObjectAction, FIELD(spriteRenderer), FIELD(colors), FIELD(sourceIntValue));
 REGISTER_COMPONENT(SetParticleColor, ObjectAction, FIELD(particle), FIELD(color));
 REGISTER_COMPONENT(FollowSprite, ObjectAction, FIELD(renderer), FIELD(rendererToFollow));
+REGISTER_COMPONENT(ChangeLights, ObjectAction, FIELD(roomController), FIELD(intensities));
 
 }  // namespace hollowmere

@@ -1,5 +1,6 @@
 // Actions that change what the player sees without moving anything: sprites and their
-// tints, the colour of newly emitted particles. Each continues its chain at once.
+// tints, the colour of newly emitted particles, the brightness of the scene's lamps.
+// Each continues its chain at once.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/sprite_renderer.h"
 
 namespace hollowmere {
+
+class RoomController;
 
 // Shows the sprite, then tints it.
 class SetSprite : public ObjectAction {
@@ -50,6 +53,16 @@ class FollowSprite : public ObjectAction {
 public:
     platform::SpriteRenderer* renderer = nullptr;
     platform::SpriteRenderer* rendererToFollow = nullptr;
+
+protected:
+    void DoAction() override;
+};
+
+// Sets the intensity of the game scene's directional lights, the first ones first.
+class ChangeLights : public ObjectAction {
+public:
+    RoomController* roomController = nullptr;
+    std::vector<float> intensities;
 
 protected:
     void DoAction() override;

@@ -2,6 +2,7 @@
 #include "core/placement_actions.h"
 
 #include "core/room_controller.h"
+#include "core/stand_spot.h"
 
 namespace hollowmere {
 
@@ -20,6 +21,11 @@ void FollowObject::DoAction() {
 void FollowObjectOnly::DoAction() {
     transform->localPosition = transformToFollow->localPosition;
     transform->localRotation = transformToFollow->localRotation;
+    NextAction();
+}
+
+void FixAngle::DoAction() {
+    spot->point->SetEulerAngles(eulerAngles);
     NextAction();
 }
 
@@ -42,6 +48,7 @@ REGISTER_COMPONENT(SetObjectTransform, ObjectAction, FIELD(targetObject), FIELD(
 REGISTER_COMPONENT(FollowObject, ObjectAction, FIELD(orientation), FIELD(transform), FIELD(transformToFollow),
                    FIELD(multiplier));
 REGISTER_COMPONENT(FollowObjectOnly, ObjectAction, FIELD(transform), FIELD(transformToFollow));
+REGISTER_COMPONENT(FixAngle, ObjectAction, FIELD(spot), FIELD(eulerAngles));
 REGISTER_COMPONENT(SetParent, ObjectAction, FIELD(child), FIELD(parent));
 REGISTER_COMPONENT(ResetObject, ObjectAction, FIELD(roomObjects));
 REGISTER_COMPONENT(SetIsKinematic, ObjectAction, FIELD(roomController), FIELD(kinematicsStruct));

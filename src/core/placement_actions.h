@@ -1,6 +1,6 @@
 // Immediate placement actions on objects named by the level data: set a pose, copy or
-// mirror another placement, re-parent, hand bodies to or from the physics, and return
-// room objects to their starting state.
+// mirror another placement, fix a spot's heading, re-parent, hand bodies to or from the
+// physics, and return room objects to their starting state.
 // Each continues its chain at once.
 #pragma once
 
@@ -17,6 +17,7 @@
 namespace hollowmere {
 
 class RoomController;
+class StandSpot;
 
 // Unlike MoveObjectOnly it works on another object and stops no motion.
 class SetObjectTransform : public ObjectAction {
@@ -56,6 +57,17 @@ class SetParent : public ObjectAction {
 public:
     platform::Transform* child = nullptr;
     platform::Transform* parent = nullptr;
+
+protected:
+    void DoAction() override;
+};
+
+// Sets the world heading of a spot's point; walks to the spot, looking back and drags
+// there use it from then on.
+class FixAngle : public ObjectAction {
+public:
+    StandSpot* spot = nullptr;
+    platform::Vec3 eulerAngles{0, 0, 0};
 
 protected:
     void DoAction() override;

@@ -1,7 +1,13 @@
-// Coordinate against limit: at or above for isGreater, at or below otherwise.
-#include "core/position_checker.h"
+// Coordinate against limit: at or above for isGreater, at or below otherwise. Spots are
+// compared by identity.
+#include "core/position_checkers.h"
 
+#include <algorithm>
+
+#include "core/hero.h"
 #include "core/record_match.h"
+#include "core/room_controller.h"
+#include "core/stand_spot.h"
 
 namespace hollowmere {
 
@@ -13,6 +19,13 @@ bool PositionChecker::Check() {
     });
 }
 
+bool SpotChecker::Check() {
+    if (!roomController->hero) return false;  // no hero before the room is prepared
+    const StandSpot* current = roomController->hero->curSpot;
+    return std::find(spots.begin(), spots.end(), current) != spots.end();
+}
+
 REGISTER_COMPONENT(PositionChecker, ObjectChecker, FIELD(positionCheckersStruct), FIELD(orientation), FIELD(isAnd));
+REGISTER_COMPONENT(SpotChecker, ObjectChecker, FIELD(roomController), FIELD(spots));
 
 }  // namespace hollowmere

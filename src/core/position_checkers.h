@@ -1,6 +1,6 @@
-// How far objects have slid: each record compares one local coordinate of a placement
-// with a limit, inclusive at both ends. The ChangePositionChecker action may swap the
-// records, axis and rule at run time.
+// Where things are: how far objects have slid (one local coordinate of a placement against
+// a limit, inclusive at both ends; ChangePositionChecker may swap the records at run time),
+// and which spot the hero belongs to.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,9 @@
 #include "platform/transform.h"
 
 namespace hollowmere {
+
+class RoomController;
+class StandSpot;
 
 struct PositionCheckerStruct {
     platform::Transform* transform = nullptr;
@@ -24,6 +27,16 @@ public:
     std::vector<PositionCheckerStruct> positionCheckersStruct;
     Orientation orientation = Orientation::X;
     bool isAnd = false;
+
+    bool Check() override;
+};
+
+// True when the hero's current spot is one of `spots`. The hero switches spots as a walk
+// starts, so the spot being walked to already counts.
+class SpotChecker : public ObjectChecker {
+public:
+    RoomController* roomController = nullptr;
+    std::vector<StandSpot*> spots;
 
     bool Check() override;
 };

@@ -9,7 +9,7 @@
 #include "core/interactable.h"
 #include "core/object_action.h"
 #include "core/orientation.h"
-#include "core/position_checker.h"
+#include "core/position_checkers.h"
 #include "core/value_checkers.h"
 #include "platform/collider.h"
 #include "platform/registry.h"

@@ -1,5 +1,5 @@
-// The eased path of MoveObject: its leg time, its poses in order, the group rule on one
-// object, and where a timed step falls in a depth-first chain.
+// The movers of one object: MoveObject's eased path (leg time, poses in order, the group
+// rule, where a timed step falls in a depth-first chain), the constant move and the jump.
 #include <gtest/gtest.h>
 
 #include "action_recorder.h"
@@ -111,6 +111,63 @@ TEST_F(MoveObjectTest, ChainRunsDepthFirstAndResumesAfterTheMotion) {
     int frames = testing::FramesUntilRun(rt, ComponentOn<ActionRecorder>("ChainMover"), 120);
     EXPECT_GT(frames, 1);
     EXPECT_EQ(ActionRecorder::Log(), (std::vector<std::string>{"A", "A1", "A1.1", "A2", "B", "T1"}));
+}
+
+TEST_F(MoveObjectTest, ConstantMoveIsHalfwayAtHalfTimeAndChainsOnlyAtTheEnd) {
+    auto& slider = ComponentOn<MoveObjectConstant>("Slider");
+    auto& slid = ComponentOn<ActionRecorder>("Slider");
+    auto& shortSlid = ComponentOn<ActionRecorder>("SliderShort");
+    slider.Execute();
+    ComponentOn<MoveObjectConstant>("SliderShort").Execute();
+
+    RunSeconds(1);
+    EXPECT_NEAR(PositionOf("Slider").x, 0.5f, 0.02f);
+    EXPECT_NEAR(platform::QuatToEuler(ObjectNamed("Slider").transform.localRotation).y, 45, 1.5f);
+    RunSeconds(0.9f);
+    EXPECT_EQ(slid.runs, 0);
+    EXPECT_TRUE(slider.isAnimating());
+    RunSeconds(0.2f);
+    EXPECT_EQ(slid.runs, 1);
+    EXPECT_FALSE(slider.isAnimating());
+    EXPECT_EQ(PositionOf("Slider"), Vec3(1, 0, 0));
+    EXPECT_EQ(ObjectNamed("Slider").transform.localRotation, EulerToQuat({0, 90, 0}));
+
+    // A time under half a second takes five.
+    RunSeconds(0.4f);
+    EXPECT_NEAR(PositionOf("SliderShort").x, 0.5f, 0.02f);
+    RunSeconds(2.6f);
+    EXPECT_EQ(shortSlid.runs, 1);
+    EXPECT_EQ(PositionOf("SliderShort"), Vec3(1, 0, 0));
+}
+
+TEST_F(MoveObjectTest, ConstantMoveStopsTheEasedMoveButIsNotStoppedByIt) {
+    auto& eased = ComponentOn<MoveObject>("Crate");
+    auto& linear = ComponentOn<MoveObjectConstant>("Crate");
+    eased.Execute();
+    rt.RunFrames(5);
+    linear.Execute();
+    EXPECT_FALSE(eased.isAnimating());
+
+    rt.RunFrames(5);
+    eased.Execute();
+    EXPECT_TRUE(linear.isAnimating());
+    RunSeconds(1.1f);
+    EXPECT_EQ(ComponentOn<ActionRecorder>("CrateLinear").runs, 1);
+    EXPECT_FALSE(linear.isAnimating());
+}
+
+TEST_F(MoveObjectTest, JumpStopsTheEasedMoveAndChainsAtOnce) {
+    auto& eased = ComponentOn<MoveObject>("Crate");
+    eased.Execute();
+    rt.RunFrames(5);
+    ComponentOn<MoveObjectOnly>("Crate").Execute();
+
+    EXPECT_EQ(ComponentOn<ActionRecorder>("CrateJumped").runs, 1);
+    EXPECT_FALSE(eased.isAnimating());
+    RunSeconds(3);
+    EXPECT_EQ(PositionOf("Crate"), Vec3(0, 2, 0));
+    EXPECT_EQ(ObjectNamed("Crate").transform.localRotation, EulerToQuat({0, 45, 0}));
+    EXPECT_EQ(ComponentOn<ActionRecorder>("CrateEased").runs, 0);
 }
 
 }  // namespace
