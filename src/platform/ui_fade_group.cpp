@@ -1,0 +1,35 @@
+// Fade group state; see ui_fade_group.h.
+#include "platform/ui_fade_group.h"
+
+#include <algorithm>
+
+#include "platform/registry.h"
+#include "platform/scene_object.h"
+
+namespace platform {
+
+FadeState FadeState::Under(const UiFadeGroup& group) const {
+    FadeState s = *this;
+    s.alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
+    s.interactable = s.interactable && group.interactable;
+    s.blocksRaycasts = s.blocksRaycasts && group.blocksRaycasts;
+    return s;
+}
+
+void UiFadeGroup::SetAlpha(float a) { alpha = std::clamp(a, 0.0f, 1.0f); }
+
+FadeState UiFadeGroup::Apply(const SceneObject& object, FadeState parent) {
+    for (const UiFadeGroup* g : object.GetComponents<UiFadeGroup>())
+        if (g->enabled) parent = parent.Under(*g);
+    return parent;
+}
+
+FadeState UiFadeGroup::StateOf(const SceneObject& object) {
+    const Transform* parent = object.transform.parent();
+    FadeState above = parent ? StateOf(parent->object()) : FadeState{};
+    return Apply(object, above);
+}
+
+REGISTER_COMPONENT(UiFadeGroup, Component, FIELD(alpha), FIELD(interactable), FIELD(blocksRaycasts));
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// The UI system: hit tests, button taps and drawing of every active canvas. Hit tests and
+// taps are plain rectangle maths on the scene, so they work with no window; drawing needs
+// the renderer's GL context and happens when the renderer calls its UI drawer.
+// Drawing order is the hit order: canvases by sortingOrder, then parents before children,
+// siblings in order; the last thing drawn under a point is the one a tap reaches.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/runtime.h"
+#include "platform/ui_fade_group.h"
+
+namespace platform {
+
+class Canvas;
+class UiButton;
+class UiPainter;
+
+class UiSystem : public Subsystem {
+public:
+    UiSystem();
+    ~UiSystem() override;
+
+    // Presses and clicks for this frame's pointer (the input system has run already).
+    void BeginFrame() override;
+
+    // A point is over the UI if a visible raycast target of an active canvas contains it.
+    bool IsOverUi(Vec2 screenPx) const;
+    // The topmost raycast target's object at a point, or null.
+    SceneObject* TargetAt(Vec2 screenPx) const;
+    // The button a tap at this point reaches (the target or its nearest button ancestor).
+    UiButton* ButtonAt(Vec2 screenPx) const;
+    // The button under a pointer that is still held, or null.
+    UiButton* pressedButton() const { return pressed_; }
+
+    // Every active object under the root canvases, in drawing order, with its fade state.
+    void ForEachInDrawOrder(const std::function<void(SceneObject&, const FadeState&)>& visit) const;
+
+    // Canvases and buttons report themselves.
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    void Forget(const UiButton* button);
+
+    // Draws every canvas into the bound framebuffer; needs a current GL context.
+    void Paint();
+
+private:
+    void PaintObject(SceneObject& object, float alpha);
+    std::vector<Canvas*> RootCanvasesInOrder() const;
+    void Visit(SceneObject& object, FadeState above,
+               const std::function<void(SceneObject&, const FadeState&)>& visit) const;
+
+    std::vector<Canvas*> canvases_;  // in the order they were enabled
+    UiButton* pressed_ = nullptr;
+    std::unique_ptr<UiPainter> painter_;
+};
+
+}  // namespace platform
