@@ -21,6 +21,7 @@ void ActionRecorder::DoAction() {
 }
 
 REGISTER_COMPONENT(ActionRecorder, ObjectAction, FIELD(label));
+REGISTER_COMPONENT(ResetRecorder, RoomObject, FIELD(label));
 
 void LoadActionFixture(const std::string& file) {
     platform::SceneFile::LoadObjects(std::string(HM_TEST_DATA_DIR) + "/actions/" + file, nullptr);

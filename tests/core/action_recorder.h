@@ -1,5 +1,6 @@
 // Test helpers for action chains: an action that notes each run in a shared log and
-// continues its chain, and the loading of fixture rooms from tests/data/actions.
+// continues its chain, a room object that notes its resets there, and the loading of
+// fixture rooms from tests/data/actions.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interactable.h"
 #include "core/object_action.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -24,6 +26,12 @@ public:
 
 protected:
     void DoAction() override;
+};
+
+class ResetRecorder : public RoomObject {
+public:
+    std::string label = "device";
+    void Reset() override { ActionRecorder::Log().push_back(label + " reset"); }
 };
 
 // Builds tests/data/actions/<file> into the running scene.
