@@ -32,7 +32,6 @@ ParticleEmitter::~ParticleEmitter() {
 
 void ParticleEmitter::OnCreate() {
     Roster().push_back(this);
-    rng_.seed(static_cast<std::uint32_t>(seed));
     playing_ = playOnCreate;
 }
 
@@ -61,6 +60,10 @@ void ParticleEmitter::Simulate(float dt) {
 }
 
 void ParticleEmitter::Emit() {
+    if (!seeded_) {
+        rng_.seed(static_cast<std::uint32_t>(seed));
+        seeded_ = true;
+    }
     Particle p;
     p.position = transform().position();
     p.velocity = RandomDirection() * speed;

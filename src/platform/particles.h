@@ -35,7 +35,7 @@ public:
     float spread = 20;      // half-angle of the emission cone, degrees
     float gravity = 0;      // downward acceleration, units per second squared
     int maxParticles = 500;
-    int seed = 1;
+    int seed = 1;  // read when the first particle is born
     bool playOnCreate = true;
 
     ~ParticleEmitter() override;
@@ -66,6 +66,7 @@ private:
     std::mt19937 rng_;
     float pending_ = 0;  // fractional particles owed to the next frame
     bool playing_ = false;
+    bool seeded_ = false;  // the stream starts from `seed` at the first particle
 };
 
 }  // namespace platform

@@ -421,6 +421,9 @@ void Renderer::Impl::DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
     glViewport(0, 0, width, height);
     std::vector<Camera*> cameras = ActiveCameras();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (Camera* camera : cameras)
@@ -446,6 +449,7 @@ void Renderer::Impl::DrawUi(int width, int height) {
 }
 
 void Renderer::Impl::Present() {
+    glDisable(GL_SCISSOR_TEST);
     Resolve(screen);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.readable());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -454,8 +458,13 @@ void Renderer::Impl::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// Overlay cameras always keep what is below them and clear only depth.
+// Overlay cameras always keep what is below them and clear only depth. State the UI may
+// have left (scissor, masks) is reset first, since clears obey it.
 void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
     if (overlay || camera.clearDepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
@@ -627,6 +636,9 @@ Image Renderer::RenderToImage(Camera& camera, int width, int height) {
         ScreenSizeScope size(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
         glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         impl_->DrawCamera(camera, false);

@@ -1,0 +1,490 @@
+// Drawing: lit colours against the lighting maths, shared materials, the UI hook between
+// camera passes, transparency, photos, bounds and particles. Scenes come from JSON and are
+// drawn headless into a small offscreen window.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/light.h"
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/mesh_renderer.h"
+#include "platform/particles.h"
+#include "platform/renderer.h"
+#include "platform/runtime.h"
+#include "platform/scene_file.h"
+#include "platform/screen.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "platform/window.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+constexpr float kTolerance = 3.0f / 255.0f;
+
+Color PixelAt(const Image& image, Vec2 fromBottomLeft) {
+    int x = std::clamp(static_cast<int>(fromBottomLeft.x), 0, image.width - 1);
+    int y = std::clamp(image.height - 1 - static_cast<int>(fromBottomLeft.y), 0, image.height - 1);
+    const std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void ExpectColorNear(Color actual, Color expected, const std::string& where) {
+    EXPECT_NEAR(actual.r, expected.r, kTolerance) << where;
+    EXPECT_NEAR(actual.g, expected.g, kTolerance) << where;
+    EXPECT_NEAR(actual.b, expected.b, kTolerance) << where;
+}
+
+// A camera at the origin looking along +z, and nothing else.
+const char* kCameraOnly = R"({"objects": [
+  {"id": "cam", "name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]}
+]})";
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt.clock().SetFixedStep(true);
+        window = Window::Open(kWidth, kHeight, "render test");
+        ASSERT_NE(window, nullptr) << "no GL window (is SDL_VIDEODRIVER=offscreen set?)";
+    }
+
+    std::vector<SceneObject*> Load(const std::string& json) {
+        return SceneFile::LoadDocument(Json::parse(json), "fixture", nullptr);
+    }
+    Camera& MainCamera() { return *rt.FindObject("Camera")->GetComponent<Camera>(); }
+    Vec2 ScreenPointOf(Vec3 world) { return Vec2(MainCamera().WorldToScreenPoint(world)); }
+    Image DrawFrame() {
+        rt.Frame();
+        return Renderer::Get().ReadScreen();
+    }
+
+    Runtime rt;
+    Window* window = nullptr;
+};
+
+// The documented lighting: albedo * (ambient + sum of radiance * Lambert) + a Blinn highlight
+// (strength 0.15, exponent 24) + emission.
+struct LightSpec {
+    Vec3 euler;
+    float intensity;
+};
+
+Vec3 LitColor(Vec3 albedo, Vec3 ambient, const std::vector<LightSpec>& lights, Vec3 normal, Vec3 toEye) {
+    Vec3 diffuse = ambient, specular(0);
+    for (const LightSpec& l : lights) {
+        Vec3 toLight = -(EulerToQuat(l.euler) * kForward);
+        float lambert = std::max(glm::dot(normal, toLight), 0.0f);
+        diffuse += Vec3(l.intensity) * lambert;
+        if (lambert > 0)
+            specular += Vec3(l.intensity * 0.15f * std::pow(std::max(glm::dot(normal, glm::normalize(toLight + toEye)), 0.0f), 24.0f));
+    }
+    return albedo * diffuse + specular;
+}
+
+std::string LightsJson(const std::vector<LightSpec>& lights) {
+    std::string out;
+    for (const LightSpec& l : lights)
+        out += R"(, {"name": "Light", "transform": {"rotation": [)" + std::to_string(l.euler.x) + "," +
+               std::to_string(l.euler.y) + "," + std::to_string(l.euler.z) +
+               R"(]}, "components": [{"type": "DirectionalLight", "intensity": )" + std::to_string(l.intensity) + "}]}";
+    return out;
+}
+
+struct LitCase {
+    const char* name;
+    std::vector<LightSpec> lights;
+    const char* material;  // Material fields, or "" for a renderer with no material
+    Vec3 albedo;
+    bool unlit;
+};
+
+// A box 4 units ahead; its face toward the camera has normal -z.
+TEST_F(RenderTest, BoxFaceShowsTheLitColourOfItsMaterial) {
+    const std::vector<LitCase> cases = {
+        {"one light from above", {{{60, 0, 0}, 0.9f}}, R"("color": [0.8, 0.4, 0.2, 1])", {0.8f, 0.4f, 0.2f}, false},
+        {"light from the side", {{{0, 40, 0}, 0.7f}}, R"("color": [0.2, 0.7, 0.5, 1])", {0.2f, 0.7f, 0.5f}, false},
+        {"three lights", {{{60, 0, 0}, 0.4f}, {{10, -50, 0}, 0.3f}, {{-30, 20, 0}, 0.2f}},
+         R"("color": [0.6, 0.6, 0.9, 1])", {0.6f, 0.6f, 0.9f}, false},
+        {"light from behind leaves ambient", {{{0, 180, 0}, 1.0f}}, R"("color": [0.9, 0.9, 0.9, 1])",
+         {0.9f, 0.9f, 0.9f}, false},
+        {"no material is white", {{{60, 0, 0}, 0.5f}}, "", {1, 1, 1}, false},
+        {"unlit ignores lamps", {{{60, 0, 0}, 0.9f}}, R"("color": [0.3, 0.5, 0.7, 1], "unlit": true)",
+         {0.3f, 0.5f, 0.7f}, true},
+    };
+    const Vec3 ambient{0.1f, 0.12f, 0.08f};
+    for (const LitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (SceneObject* root : rt.RootObjects()) rt.Destroy(root);
+        rt.Frame();
+        std::string material = *c.material ? R"({"type": "Material", "id": "mat", )" + std::string(c.material) + "}," : "";
+        std::string reference = *c.material ? R"(, "material": "mat")" : "";
+        Load(R"({"objects": [
+          {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+          {"name": "Ambient", "components": [{"type": "AmbientLight", "color": [0.1, 0.12, 0.08, 1]}]},
+          {"name": "Box", "transform": {"position": [0, 0, 4]},
+           "components": [)" + material + R"({"type": "MeshRenderer", "mesh": "Box")" + reference + R"(}]})" +
+             LightsJson(c.lights) + "]}");
+        Image frame = DrawFrame();
+        ASSERT_TRUE(frame.Valid());
+        Vec3 faceCentre{0, 0, 3.5f};
+        Vec3 expected = c.unlit ? c.albedo : LitColor(c.albedo, ambient, c.lights, {0, 0, -1}, {0, 0, -1});
+        expected = glm::min(expected, Vec3(1));
+        ExpectColorNear(PixelAt(frame, ScreenPointOf(faceCentre)), {expected.x, expected.y, expected.z}, c.name);
+    }
+}
+
+TEST_F(RenderTest, ChangingASharedMaterialRecoloursEveryUserFromTheNextFrame) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Paint", "components": [{"type": "Material", "id": "paint", "color": [1, 0, 0, 1], "unlit": true}]},
+      {"name": "Left", "transform": {"position": [-1, 0, 5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "paint"}]},
+      {"name": "Right", "transform": {"position": [1, 0, 5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Sphere", "material": "paint"}]}
+    ]})");
+    Vec2 left = ScreenPointOf({-1, 0, 4.5f}), right = ScreenPointOf({1, 0, 4.5f});
+    Image before = DrawFrame();
+    ExpectColorNear(PixelAt(before, left), {1, 0, 0}, "left before");
+    ExpectColorNear(PixelAt(before, right), {1, 0, 0}, "right before");
+
+    rt.FindObject("Paint")->GetComponent<Material>()->color = {0, 0.5f, 1, 1};
+    Image after = DrawFrame();
+    ExpectColorNear(PixelAt(after, left), {0, 0.5f, 1}, "left after");
+    ExpectColorNear(PixelAt(after, right), {0, 0.5f, 1}, "right after");
+}
+
+TEST_F(RenderTest, DestroyedMaterialLeavesItsRenderersWhite) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Paint", "components": [{"type": "Material", "id": "paint", "color": [1, 0, 0, 1], "unlit": true}]},
+      {"name": "Box", "transform": {"position": [0, 0, 5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "paint"}]},
+      {"name": "Lamp", "components": [{"type": "AmbientLight", "color": [1, 1, 1, 1]}]}
+    ]})");
+    rt.Destroy(rt.FindObject("Paint"));
+    rt.Frame();  // gone at the end of this frame
+    Image frame = DrawFrame();
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({0, 0, 4.5f})), {1, 1, 1}, "box");
+}
+
+// The world camera draws layer 0 only; the overlay camera draws layer 5 on top of the UI.
+TEST_F(RenderTest, OverlayCameraDrawsOverWhatTheUiDrew) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1], "cullingMask": 1}]},
+      {"name": "Overlay", "components": [{"type": "Camera", "drawOverUI": true, "cullingMask": 32, "depth": 5}]},
+      {"name": "Red", "components": [{"type": "Material", "id": "red", "color": [1, 0, 0, 1], "unlit": true}]},
+      {"name": "Blue", "components": [{"type": "Material", "id": "blue", "color": [0, 0, 1, 1], "unlit": true}]},
+      {"name": "World Box", "transform": {"position": [-1.5, 0, 5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "blue"}]},
+      {"name": "Overlay Box", "layer": 5, "transform": {"position": [0, 0, 5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "red"}]}
+    ]})");
+    int uiCalls = 0;
+    Renderer::Get().SetUiDrawer([&] {
+        ++uiCalls;
+        // The UI covers the left half of the screen in green, and leaves state behind.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, kWidth / 2, kHeight);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
+    Image frame = DrawFrame();
+    EXPECT_EQ(uiCalls, 1);
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({0, 0, 4.5f})), {1, 0, 0}, "overlay box over the UI");
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({-1.5f, 0, 4.5f})), {0, 1, 0}, "UI over the world box");
+    ExpectColorNear(PixelAt(frame, {kWidth * 0.75f, kHeight * 0.9f}), {0, 0, 0}, "background right of the UI");
+
+    // Without the UI the world box shows, and the world camera never drew the overlay layer.
+    Renderer::Get().SetUiDrawer(nullptr);
+    rt.FindObject("Overlay")->SetActive(false);
+    Image plain = DrawFrame();
+    ExpectColorNear(PixelAt(plain, ScreenPointOf({-1.5f, 0, 4.5f})), {0, 0, 1}, "world box");
+    ExpectColorNear(PixelAt(plain, ScreenPointOf({0.3f, 0, 4.5f})), {0, 0, 0}, "overlay layer not drawn");
+}
+
+// Two half-transparent sprites over black: the far one must be drawn first whatever the
+// order they were made in, so the near colour dominates.
+TEST_F(RenderTest, TransparentSpritesBlendFarthestFirst) {
+    Load(kCameraOnly);
+    auto addSprite = [&](const char* name, float z, Color tint) {
+        SceneObject* o = rt.CreateObject(name);
+        o->transform.localPosition = {0, 0, z};
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = Sprite::FromImage(Image{2, 2, std::vector<std::uint8_t>(16, 255)}, 1);
+        s->color = tint;
+    };
+    addSprite("Near", 4, {1, 0, 0, 0.5f});
+    addSprite("Far", 6, {0, 1, 0, 0.5f});
+    Image frame = DrawFrame();
+    ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {0.5f, 0.25f, 0}, "near over far");
+}
+
+TEST_F(RenderTest, SpriteTintMultipliesThePictureAndHonoursThePivot) {
+    Load(kCameraOnly);
+    SceneObject* o = rt.CreateObject("Sign");
+    o->transform.localPosition = {0, 0, 5};
+    auto* s = o->AddComponent<SpriteRenderer>();
+    // Left half of the picture grey, right half white; pivot at the bottom-left corner.
+    Image picture{4, 2, std::vector<std::uint8_t>(32, 255)};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            for (int c = 0; c < 3; ++c) picture.rgba[(y * 4 + x) * 4 + c] = 128;
+    s->sprite = Sprite::FromImage(picture, 2, {0, 0});
+    s->color = {1, 0.5f, 0, 1};
+    Image frame = DrawFrame();
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({0.5f, 0.5f, 5})), {128 / 255.0f, 64 / 255.0f, 0}, "grey half");
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({1.5f, 0.5f, 5})), {1, 0.5f, 0}, "white half");
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({-0.3f, 0.5f, 5})), {0, 0, 0}, "left of the pivot");
+}
+
+TEST_F(RenderTest, PhotoHasTheRequestedSizeOpaqueAlphaAndTopRowFirst) {
+    Load(R"({"objects": [
+      {"id": "cam", "name": "Camera", "components": [{"type": "Camera", "clearColor": [0.2, 0.2, 0.2, 0.3]}]},
+      {"name": "Red", "components": [{"type": "Material", "id": "red", "color": [1, 0, 0, 1], "unlit": true}]},
+      {"name": "Blue", "components": [{"type": "Material", "id": "blue", "color": [0, 0, 1, 1], "unlit": true}]},
+      {"name": "High", "transform": {"position": [0, 1, 4], "scale": [8, 1.5, 1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "red"}]},
+      {"name": "Low", "transform": {"position": [0, -1, 4], "scale": [8, 1.5, 1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "blue"}]}
+    ]})");
+    for (auto [w, h] : {std::pair{64, 48}, std::pair{17, 31}, std::pair{400, 300}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Image photo = Renderer::Get().RenderToImage(MainCamera(), w, h);
+        ASSERT_EQ(photo.width, w);
+        ASSERT_EQ(photo.height, h);
+        ASSERT_TRUE(photo.Valid());
+        for (size_t i = 3; i < photo.rgba.size(); i += 4) ASSERT_EQ(photo.rgba[i], 255) << "pixel " << i / 4;
+        ExpectColorNear(PixelAt(photo, {w / 2.0f, h * 0.75f}), {1, 0, 0}, "upper half");
+        ExpectColorNear(PixelAt(photo, {w / 2.0f, h * 0.25f}), {0, 0, 1}, "lower half");
+        EXPECT_EQ(photo.rgba[(static_cast<size_t>(h / 4) * w + w / 2) * 4], 255) << "row 0 is the top";
+    }
+    EXPECT_EQ(Screen::width(), kWidth);
+    EXPECT_EQ(Screen::height(), kHeight);
+}
+
+TEST_F(RenderTest, PhotoOfADisabledCameraUsesThatCameraAlone) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Photo Camera", "active": false, "transform": {"position": [0, 0, 10], "rotation": [0, 180, 0]},
+       "components": [{"type": "Camera", "clearColor": [0, 1, 0, 1]}]}
+    ]})");
+    rt.Frame();
+    Camera& photoCamera = *rt.FindObject("Photo Camera")->GetComponent<Camera>();
+    Image photo = Renderer::Get().RenderToImage(photoCamera, 32, 32);
+    ExpectColorNear(PixelAt(photo, {16, 16}), {0, 1, 0}, "the photo camera's clear colour");
+    ExpectColorNear(PixelAt(Renderer::Get().ReadScreen(), {80, 60}), {0, 0, 0}, "screen unchanged");
+}
+
+TEST_F(RenderTest, StatsCountDrawCallsAndTrianglesOfTheFrame) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera"}]},
+      {"name": "A", "transform": {"position": [0, 0, 5]}, "components": [{"type": "MeshRenderer", "mesh": "Box"}]},
+      {"name": "B", "transform": {"position": [1, 0, 5]}, "components": [{"type": "MeshRenderer", "mesh": "Quad"}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "MeshRenderer", "mesh": "Sphere"}]}
+    ]})");
+    Renderer::Get().SetUiDrawer([] { Renderer::Get().AddStats(2, 4); });
+    rt.Frame();
+    EXPECT_EQ(Renderer::Get().stats().drawCalls, 2 + 2);
+    EXPECT_EQ(Renderer::Get().stats().triangles, 12 + 2 + 4);
+    Renderer::Get().RenderToImage(MainCamera(), 16, 16);
+    EXPECT_EQ(Renderer::Get().stats().drawCalls, 4) << "photos are not counted";
+}
+
+TEST_F(RenderTest, ParticlesShowWhereTheyFly) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Sparks", "transform": {"position": [0, -0.5, 4]},
+       "components": [{"type": "ParticleEmitter", "startColor": [1, 1, 0, 1], "rate": 120, "lifetime": 2,
+                       "speed": 0.5, "size": 0.4, "spread": 0}]}
+    ]})");
+    rt.RunFrames(60);
+    Image frame = DrawFrame();
+    Color above = PixelAt(frame, ScreenPointOf({0, -0.5f + 0.3f, 4}));
+    EXPECT_GT(above.r, 0.5f);
+    EXPECT_GT(above.g, 0.5f);
+    ExpectColorNear(PixelAt(frame, ScreenPointOf({0, -0.5f - 0.4f, 4})), {0, 0, 0}, "nothing below the emitter");
+}
+
+// --- without GL ---
+
+TEST(RenderWithoutWindow, FramesRunAndPhotosAreBlack) {
+    Runtime rt;
+    rt.clock().SetFixedStep(true);
+    SceneFile::LoadDocument(Json::parse(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [1, 1, 1, 1]}]},
+      {"name": "Box", "transform": {"position": [0, 0, 5]}, "components": [{"type": "MeshRenderer"}]}
+    ]})"), "fixture", nullptr);
+    rt.RunFrames(3);
+    Renderer& renderer = Renderer::Get();
+    EXPECT_EQ(renderer.stats().drawCalls, 0);
+    EXPECT_FALSE(renderer.ReadScreen().Valid());
+    Image photo = renderer.RenderToImage(*rt.FindObject("Camera")->GetComponent<Camera>(), 8, 4);
+    ASSERT_TRUE(photo.Valid());
+    EXPECT_EQ(photo.rgba[0], 0);
+    EXPECT_EQ(photo.rgba[3], 255);
+}
+
+struct BoundsCase {
+    const char* name;
+    MeshKind mesh;
+    Vec3 position, euler, scale;
+    Vec3 center, size;
+};
+
+TEST(RenderBounds, WorldBoundsFollowTheTransform) {
+    const std::vector<BoundsCase> cases = {
+        {"unit box", MeshKind::Box, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}},
+        {"scaled, moved box", MeshKind::Box, {1, 2, 3}, {0, 0, 0}, {2, 3, 4}, {1, 2, 3}, {2, 3, 4}},
+        {"box turned a quarter", MeshKind::Box, {0, 0, 0}, {0, 90, 0}, {2, 3, 4}, {0, 0, 0}, {4, 3, 2}},
+        {"sphere", MeshKind::Sphere, {0, 1, 0}, {0, 0, 0}, {2, 2, 2}, {0, 1, 0}, {2, 2, 2}},
+        {"cylinder is two high", MeshKind::Cylinder, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 2, 1}},
+        {"cylinder lying down", MeshKind::Cylinder, {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
+        {"plane", MeshKind::Plane, {0, 0, 0}, {0, 0, 0}, {0.5f, 1, 0.5f}, {0, 0, 0}, {5, 0, 5}},
+        {"quad", MeshKind::Quad, {0, 0, 2}, {0, 0, 0}, {3, 1, 1}, {0, 0, 2}, {3, 1, 0}},
+    };
+    Runtime rt;
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* o = rt.CreateObject(c.name);
+        o->transform.localPosition = c.position;
+        o->transform.SetLocalEulerAngles(c.euler);
+        o->transform.localScale = c.scale;
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = c.mesh;
+        Bounds b = r->WorldBounds();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(b.center[i], c.center[i], 1e-3f) << "axis " << i;
+            EXPECT_NEAR(b.size[i], c.size[i], 1e-3f) << "axis " << i;
+        }
+    }
+}
+
+TEST(RenderBounds, ObjectBoundsTakeInChildrenAndSprites) {
+    Runtime rt;
+    SceneObject* parent = rt.CreateObject("Parent");
+    parent->transform.localPosition = {10, 0, 0};
+    parent->AddComponent<MeshRenderer>();
+    SceneObject* child = rt.CreateObject("Child", &parent->transform);
+    child->transform.localPosition = {3, 0, 0};
+    child->AddComponent<MeshRenderer>()->mesh = MeshKind::Sphere;
+    SceneObject* sign = rt.CreateObject("Sign", &parent->transform);
+    sign->transform.localPosition = {0, 2, 0};
+    sign->AddComponent<SpriteRenderer>()->sprite = Sprite::FromImage(Image{200, 100, std::vector<std::uint8_t>(80000, 255)});
+    SceneObject* hidden = rt.CreateObject("Hidden", &parent->transform);
+    hidden->transform.localPosition = {0, -50, 0};
+    hidden->AddComponent<MeshRenderer>();
+    hidden->SetActive(false);
+
+    Bounds b = Renderer::ObjectBounds(*parent);
+    // Box 9.5..10.5, sphere to 13.5, sprite 2 x 1 units about (10, 2); the hidden box is left out.
+    EXPECT_NEAR(b.min().x, 9, 1e-4f);
+    EXPECT_NEAR(b.max().x, 13.5f, 1e-4f);
+    EXPECT_NEAR(b.min().y, -0.5f, 1e-4f);
+    EXPECT_NEAR(b.max().y, 2.5f, 1e-4f);
+
+    SceneObject* empty = rt.CreateObject("Empty");
+    empty->transform.localPosition = {1, 2, 3};
+    Bounds none = Renderer::ObjectBounds(*empty);
+    EXPECT_EQ(none.center, Vec3(1, 2, 3));
+    EXPECT_EQ(none.size, Vec3(0));
+}
+
+// Back faces are culled, so a triangle wound the wrong way is a hole in the mesh.
+TEST(RenderMeshes, EveryTriangleWindsOutward) {
+    for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Plane, MeshKind::Quad}) {
+        const MeshData& mesh = BuiltinMesh(kind);
+        SCOPED_TRACE(static_cast<int>(kind));
+        ASSERT_GT(mesh.triangleCount(), 0);
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+            const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+            const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+            Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0) << "triangle " << i / 3;
+        }
+    }
+}
+
+// --- particles ---
+
+TEST(Particles, SameSeedSameParticlesAndStopLetsThemLiveOut) {
+    Runtime rt;
+    rt.clock().SetFixedStep(true);
+    auto makeEmitter = [&](const char* name, int seed) {
+        auto* e = rt.CreateObject(name)->AddComponent<ParticleEmitter>();
+        e->seed = seed;
+        e->rate = 30;
+        e->lifetime = 1;
+        e->spread = 60;
+        return e;
+    };
+    ParticleEmitter* a = makeEmitter("A", 5);
+    ParticleEmitter* b = makeEmitter("B", 5);
+    ParticleEmitter* c = makeEmitter("C", 6);
+    rt.RunFrames(30);  // half a second at 30 a second
+    ASSERT_GE(a->particles().size(), 14u);
+    ASSERT_LE(a->particles().size(), 16u);
+    ASSERT_EQ(b->particles().size(), a->particles().size());
+    for (size_t i = 0; i < a->particles().size(); ++i)
+        EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
+    EXPECT_NE(a->particles().back().velocity, c->particles().back().velocity);
+
+    a->SetStartColor({0, 1, 0, 1});
+    rt.RunFrames(2);
+    EXPECT_EQ(a->particles().front().color, Color(1, 1, 1, 1)) << "old particles keep their colour";
+    EXPECT_EQ(a->particles().back().color, Color(0, 1, 0, 1));
+
+    a->Stop();
+    EXPECT_FALSE(a->isPlaying());
+    size_t live = a->particles().size();
+    rt.RunFrames(40);
+    EXPECT_LT(a->particles().size(), live);
+    EXPECT_GT(a->particles().size(), 0u);
+    rt.RunFrames(60);
+    EXPECT_TRUE(a->particles().empty());
+    a->Play();
+    rt.RunFrames(10);
+    EXPECT_FALSE(a->particles().empty());
+}
+
+TEST(Particles, PlayOnCreateOffWaitsForPlay) {
+    Runtime rt;
+    rt.clock().SetFixedStep(true);
+    SceneFile::LoadDocument(Json::parse(R"({"objects": [
+      {"name": "Fog", "components": [{"type": "ParticleEmitter", "playOnCreate": false, "rate": 60}]}
+    ]})"), "fixture", nullptr);
+    auto* e = rt.FindObject("Fog")->GetComponent<ParticleEmitter>();
+    rt.RunFrames(10);
+    EXPECT_FALSE(e->isPlaying());
+    EXPECT_TRUE(e->particles().empty());
+}
+
+// --- sprites in scene files ---
+
+TEST(SpriteField, EmptyMeansNoneAndAMissingPictureNamesItsPath) {
+    Runtime rt;
+    SceneFile::LoadDocument(Json::parse(R"({"objects": [
+      {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": ""}]},
+      {"name": "B", "components": [{"type": "SpriteRenderer", "sprite": null}]}
+    ]})"), "fixture", nullptr);
+    EXPECT_EQ(rt.FindObject("A")->GetComponent<SpriteRenderer>()->sprite, nullptr);
+    EXPECT_EQ(rt.FindObject("B")->GetComponent<SpriteRenderer>()->sprite, nullptr);
+    try {
+        SceneFile::LoadDocument(Json::parse(R"({"objects": [
+          {"name": "C", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/No Such Thing"}]}
+        ]})"), "fixture", nullptr);
+        FAIL() << "a missing picture loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Pictures/No Such Thing"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The window: Screen follows the drawable, system events become game input, quitting; and
+// the command-line runner built on it (arguments, scripted taps, the screenshot).
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/input.h"
+#include "platform/png.h"
+#include "platform/runner.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/window.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt.clock().SetFixedStep(true);
+        window = Window::Open(kWidth, kHeight, "window test");
+        ASSERT_NE(window, nullptr) << "no GL window (is SDL_VIDEODRIVER=offscreen set?)";
+    }
+    void TearDown() override { ClearQuitRequest(); }
+
+    Runtime rt;
+    Window* window = nullptr;
+};
+
+TEST_F(WindowTest, ScreenFollowsTheDrawableSize) {
+    EXPECT_EQ(Screen::width(), window->drawableWidth());
+    EXPECT_EQ(Screen::height(), window->drawableHeight());
+    EXPECT_EQ(Screen::width(), kWidth);
+    EXPECT_EQ(Screen::height(), kHeight);
+    EXPECT_EQ(Window::Open(50, 50, "again"), window) << "a second open returns the open window";
+    EXPECT_EQ(Window::Current(), window);
+
+    window->Resize(400, 300);
+    rt.Frame();
+    EXPECT_EQ(window->drawableWidth(), 400);
+    EXPECT_EQ(Screen::width(), 400);
+    EXPECT_EQ(Screen::height(), 300);
+}
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.state = SDL_PRESSED;
+    return e;
+}
+
+struct PointerCase {
+    const char* name;
+    SDL_Event event;
+    bool pressed;
+    Vec2 position;  // pixels from the bottom-left
+};
+
+TEST_F(WindowTest, MouseAndFingerEventsBecomeBottomLeftPixels) {
+    const std::vector<PointerCase> cases = {
+        {"left button", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), true, {10.5f, kHeight - 20.5f}},
+        {"right button is ignored", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), false, {}},
+        {"mouse made from a touch is ignored",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, SDL_TOUCH_MOUSEID), false, {}},
+        {"finger", Finger(SDL_FINGERDOWN, 3, 0.25f, 0.25f), true, {kWidth * 0.25f, kHeight * 0.75f}},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Event e = c.event;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        rt.Frame();
+        EXPECT_EQ(Input::GetPointerDown(), c.pressed);
+        if (c.pressed) {
+            EXPECT_NEAR(Input::pointerPosition().x, c.position.x, 1e-3f);
+            EXPECT_NEAR(Input::pointerPosition().y, c.position.y, 1e-3f);
+        }
+        // Let go again so the next case starts with nothing held.
+        SDL_Event up = e.type == SDL_FINGERDOWN ? Finger(SDL_FINGERUP, 3, 0.25f, 0.25f)
+                                                : MouseButton(SDL_MOUSEBUTTONUP, e.button.button, 10, 20, e.button.which);
+        SDL_PushEvent(&up);
+        rt.RunFrames(2);
+        EXPECT_FALSE(Input::GetPointer());
+    }
+}
+
+TEST_F(WindowTest, EscapeAndTheSystemBackKeyAreBackAndArrowsAreArrows) {
+    const std::vector<std::pair<SDL_Keycode, Key>> cases = {
+        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+    };
+    for (auto [code, key] : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(code));
+        SDL_Event e = KeyDown(code);
+        SDL_PushEvent(&e);
+        rt.Frame();
+        EXPECT_TRUE(Input::GetKeyDown(key));
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        rt.Frame();
+        EXPECT_FALSE(Input::GetKey(key));
+    }
+}
+
+TEST_F(WindowTest, ClosingTheWindowAsksTheGameToQuit) {
+    ASSERT_FALSE(QuitRequested());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    rt.Frame();
+    EXPECT_TRUE(QuitRequested());
+}
+
+// --- the runner ---
+
+struct ArgsCase {
+    std::vector<std::string> args;
+    bool ok;
+};
+
+TEST(RunnerOptions, ParsesTheCommandLineAndRejectsNonsense) {
+    std::string error;
+    auto full = ParseRunOptions({"--scene", "Start Scene", "--frames", "12", "--screenshot", "/tmp/x.png", "--size",
+                                 "720x1280", "--tap", "100,200@3", "5,6@7", "--tap", "1,2@0"},
+                                error);
+    ASSERT_TRUE(full) << error;
+    EXPECT_EQ(full->scene, "Start Scene");
+    EXPECT_EQ(full->frames, 12);
+    EXPECT_EQ(full->screenshot, "/tmp/x.png");
+    EXPECT_EQ(full->width, 720);
+    EXPECT_EQ(full->height, 1280);
+    ASSERT_EQ(full->taps.size(), 3u);
+    EXPECT_EQ(full->taps[0].fromTopLeft, Vec2(100, 200));
+    EXPECT_EQ(full->taps[0].frame, 3);
+    EXPECT_EQ(full->taps[2].frame, 0);
+
+    auto none = ParseRunOptions({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->frames, -1);
+    EXPECT_EQ(none->width, 1280);
+    EXPECT_EQ(none->height, 720);
+
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "ten"}, {"--frames", "-2"},
+                                               {"--size", "720"}, {"--size", "0x10"}, {"--tap", "1,2"},
+                                               {"--tap", "1;2@3"}, {"--bogus"}}) {
+        error.clear();
+        EXPECT_FALSE(ParseRunOptions(bad, error)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// Remembers the frames in which the pointer went down and up, and where.
+class TapProbe : public Component {
+public:
+    void Update() override {
+        if (Input::GetPointerDown()) {
+            downFrame = Time::frameCount();
+            downAt = Input::pointerPosition();
+        }
+        if (Input::GetPointerUp()) upFrame = Time::frameCount();
+    }
+    uint64_t downFrame = 0, upFrame = 0;
+    Vec2 downAt{0};
+};
+
+TEST(Runner, RunsFramesWithScriptedTapsAndWritesTheLastFrame) {
+    std::string shot = (std::filesystem::temp_directory_path() / "hollowmere_runner_test.png").string();
+    std::filesystem::remove(shot);
+    Runtime rt;
+    RunOptions options;
+    options.frames = 8;
+    options.width = 96;
+    options.height = 64;
+    options.screenshot = shot;
+    options.taps = {{{10, 20}, 3}};
+    Runner runner(options);
+    ASSERT_TRUE(runner.Start());
+    auto* probe = rt.CreateObject("Probe")->AddComponent<TapProbe>();
+    int steps = 0;
+    while (runner.Step()) ++steps;
+    EXPECT_EQ(steps, 8);
+    EXPECT_EQ(runner.Finish(), 0);
+
+    EXPECT_EQ(probe->downFrame, 4u) << "pressed in the fourth frame (index 3)";
+    EXPECT_EQ(probe->upFrame, 6u) << "released two frames later";
+    EXPECT_EQ(probe->downAt, Vec2(10.5f, 64 - 20.5f));
+    std::optional<Image> image = LoadPng(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 96);
+    EXPECT_EQ(image->height, 64);
+    std::filesystem::remove(shot);
+}
+
+}  // namespace
