@@ -1,0 +1,64 @@
+// Slide positions against inclusive limits on the chosen local axis, and the hero's spot
+// among a list of spots.
+#include <gtest/gtest.h>
+
+#include "action_recorder.h"
+#include "core/hero.h"
+#include "core/position_checkers.h"
+#include "core/room_controller.h"
+#include "core/stand_spot.h"
+#include "platform/runtime.h"
+
+namespace hollowmere {
+namespace {
+
+using testing::ComponentOn;
+
+struct CheckerCase {
+    const char* name;
+    bool expected;
+};
+
+class PositionCheckerTest : public ::testing::TestWithParam<CheckerCase> {
+protected:
+    void SetUp() override {
+        rt.clock().SetFixedStep(true);
+        testing::LoadActionFixture("checkers.json");
+        rt.Frame();
+    }
+
+    platform::Runtime rt;
+};
+
+TEST_P(PositionCheckerTest, ComparesTheLocalCoordinateWithInclusiveLimits) {
+    EXPECT_EQ(ComponentOn<PositionChecker>(GetParam().name).Check(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PositionCheckerTest,
+                         ::testing::Values(CheckerCase{"PositionAtLimitFromAbove", true},
+                                           CheckerCase{"PositionAtLimitFromBelow", true},
+                                           CheckerCase{"PositionUnderLimit", false}, CheckerCase{"PositionOnZ", true},
+                                           CheckerCase{"PositionWithinBand", true},
+                                           CheckerCase{"PositionAnyOfEmpty", false}),
+                         [](const ::testing::TestParamInfo<CheckerCase>& info) { return std::string(info.param.name); });
+
+TEST(SpotCheckerTest, PassesOnlyWhenTheHerosSpotIsListed) {
+    platform::Runtime rt;
+    testing::LoadActionFixture("spot_checker.json");
+    auto& room = ComponentOn<RoomController>("Room");
+    Hero& hero = ComponentOn<Hero>("HeroRig");
+    room.hero = &hero;
+    hero.curSpot = &ComponentOn<StandSpot>("SpotA");
+
+    EXPECT_FALSE(ComponentOn<SpotChecker>("NoSpots").Check());
+    EXPECT_TRUE(ComponentOn<SpotChecker>("AtA").Check());
+    EXPECT_FALSE(ComponentOn<SpotChecker>("AtBOrC").Check());
+    EXPECT_TRUE(ComponentOn<SpotChecker>("AtBOrA").Check());
+
+    hero.curSpot = &ComponentOn<StandSpot>("SpotC");
+    EXPECT_TRUE(ComponentOn<SpotChecker>("AtBOrC").Check());
+    EXPECT_FALSE(ComponentOn<SpotChecker>("AtA").Check());
+}
+
+}  // namespace
+}  // namespace hollowmere
