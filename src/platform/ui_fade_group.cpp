@@ -19,8 +19,8 @@ FadeState FadeState::Under(const UiFadeGroup& group) const {
 void UiFadeGroup::SetAlpha(float a) { alpha = std::clamp(a, 0.0f, 1.0f); }
 
 FadeState UiFadeGroup::Apply(const SceneObject& object, FadeState parent) {
-    for (const UiFadeGroup* g : object.GetComponents<UiFadeGroup>())
-        if (g->enabled) parent = parent.Under(*g);
+    for (const auto& c : object.components())
+        if (const auto* g = dynamic_cast<const UiFadeGroup*>(c.get()); g && g->enabled) parent = parent.Under(*g);
     return parent;
 }
 

@@ -21,8 +21,10 @@ PixelRect FitAspect(const PixelRect& box, float pictureAspect) {
 
 PixelRect UiImage::DrawRect() const {
     const UiRect* r = rect();
-    if (!r) return {};
-    PixelRect box = r->ScreenRect();
+    return r ? DrawRectIn(r->ScreenRect()) : PixelRect{};
+}
+
+PixelRect UiImage::DrawRectIn(const PixelRect& box) const {
     if (!preserveAspect || !sprite || !sprite->texture || sprite->texture->height() == 0) return box;
     float aspect = static_cast<float>(sprite->texture->width()) / static_cast<float>(sprite->texture->height());
     return FitAspect(box, aspect);

@@ -18,6 +18,8 @@ public:
     void SetSprite(SpriteRef s) { sprite = std::move(s); }
     // Where the picture lands on the screen: the rectangle, narrowed when preserveAspect.
     PixelRect DrawRect() const;
+    // The same inside a given rectangle (the UI system has it at hand while drawing).
+    PixelRect DrawRectIn(const PixelRect& box) const;
 };
 
 }  // namespace platform

@@ -14,21 +14,21 @@ PixelRect ScreenPixels() {
     return {{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
 }
 
-// Places a rectangle inside its parent's; everything in pixels except the canvas-unit fields.
-PixelRect Place(const UiRect& r, const PixelRect& parent, float scale) {
+}  // namespace
+
+// Everything in pixels except the canvas-unit fields.
+PixelRect UiRect::PlaceIn(const PixelRect& parent, float scale) const {
     Vec2 parentSize = parent.size();
-    Vec2 anchorLow = parent.min + r.anchorMin * parentSize;
-    Vec2 anchorHigh = parent.min + r.anchorMax * parentSize;
-    Vec2 size = (anchorHigh - anchorLow) + r.sizeDelta * scale;
-    Vec2 reference = anchorLow + (anchorHigh - anchorLow) * r.pivot;
-    Vec2 pivotPoint = reference + r.anchoredPosition * scale;
+    Vec2 anchorLow = parent.min + anchorMin * parentSize;
+    Vec2 anchorHigh = parent.min + anchorMax * parentSize;
+    Vec2 size = (anchorHigh - anchorLow) + sizeDelta * scale;
+    Vec2 reference = anchorLow + (anchorHigh - anchorLow) * pivot;
+    Vec2 pivotPoint = reference + anchoredPosition * scale;
     PixelRect placed;
-    placed.min = pivotPoint - size * r.pivot;
+    placed.min = pivotPoint - size * pivot;
     placed.max = placed.min + size;
     return placed;
 }
-
-}  // namespace
 
 PixelRect UiRect::RectOf(const SceneObject& object) {
     if (object.GetComponent<Canvas>()) return ScreenPixels();
@@ -43,7 +43,7 @@ PixelRect UiRect::ParentRectOf(const SceneObject& object) {
 
 PixelRect UiRect::ScreenRect() const {
     if (object().GetComponent<Canvas>()) return ScreenPixels();
-    return Place(*this, ParentRectOf(object()), scaleFactor());
+    return PlaceIn(ParentRectOf(object()), scaleFactor());
 }
 
 Vec2 UiRect::size() const { return ScreenRect().size() / scaleFactor(); }

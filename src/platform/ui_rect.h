@@ -32,6 +32,8 @@ public:
     Vec2 sizeDelta{100, 100};
 
     PixelRect ScreenRect() const;
+    // The rectangle inside a parent rectangle at a scale (pixels per canvas unit).
+    PixelRect PlaceIn(const PixelRect& parent, float scale) const;
     bool Contains(Vec2 screenPx) const { return ScreenRect().Contains(screenPx); }
 
     void SetAnchoredPosition(Vec2 canvasUnits) { anchoredPosition = canvasUnits; }

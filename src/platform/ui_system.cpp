@@ -69,18 +69,31 @@ std::vector<Canvas*> UiSystem::RootCanvasesInOrder() const {
     return roots;
 }
 
-void UiSystem::Visit(SceneObject& object, FadeState above,
-                     const std::function<void(SceneObject&, const FadeState&)>& visit) const {
+// Rectangles are placed on the way down, so each is worked out once per walk.
+void UiSystem::Visit(SceneObject& object, const UiNode& parent,
+                     const std::function<void(const UiNode&)>& visit) const {
     if (!object.activeSelf()) return;
-    FadeState state = UiFadeGroup::Apply(object, above);
-    visit(object, state);
-    for (Transform* child : object.transform.children()) Visit(child->object(), state, visit);
+    UiNode node;
+    node.object = &object;
+    node.fade = UiFadeGroup::Apply(object, parent.fade);
+    node.scale = parent.scale;
+    node.rect = parent.rect;
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        node.scale = canvas->scaleFactor();
+        node.rect = {{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    } else if (const UiRect* rect = object.GetComponent<UiRect>()) {
+        node.rect = rect->PlaceIn(parent.rect, parent.scale);
+        node.hasRect = true;
+    }
+    visit(node);
+    for (Transform* child : object.transform.children()) Visit(child->object(), node, visit);
 }
 
-void UiSystem::ForEachInDrawOrder(const std::function<void(SceneObject&, const FadeState&)>& visit) const {
+void UiSystem::ForEachInDrawOrder(const std::function<void(const UiNode&)>& visit) const {
     for (Canvas* canvas : RootCanvasesInOrder()) {
+        UiNode above;
         const Transform* parent = canvas->object().transform.parent();
-        FadeState above = parent ? UiFadeGroup::StateOf(parent->object()) : FadeState{};
+        if (parent) above.fade = UiFadeGroup::StateOf(parent->object());
         Visit(canvas->object(), above, visit);
     }
 }
@@ -89,10 +102,9 @@ void UiSystem::ForEachInDrawOrder(const std::function<void(SceneObject&, const F
 
 SceneObject* UiSystem::TargetAt(Vec2 screenPx) const {
     SceneObject* top = nullptr;
-    ForEachInDrawOrder([&](SceneObject& o, const FadeState& state) {
-        if (!state.catchesRays() || !CatchesTaps(o)) return;
-        const UiRect* r = o.GetComponent<UiRect>();
-        if (r && r->Contains(screenPx)) top = &o;
+    ForEachInDrawOrder([&](const UiNode& node) {
+        if (node.hasRect && node.fade.catchesRays() && node.rect.Contains(screenPx) && CatchesTaps(*node.object))
+            top = node.object;
     });
     return top;
 }
@@ -125,7 +137,9 @@ void UiSystem::BeginFrame() {
 
 // --- drawing ---
 
-void UiSystem::PaintObject(SceneObject& object, float alpha) {
+void UiSystem::PaintObject(const UiNode& node) {
+    const SceneObject& object = *node.object;
+    const float alpha = node.fade.alpha;
     const UiButton* button = object.GetComponent<UiButton>();
     Color tint = button && button->enabled ? button->tint() : Color{1, 1, 1, 1};
     for (const auto& c : object.components()) {
@@ -133,12 +147,11 @@ void UiSystem::PaintObject(SceneObject& object, float alpha) {
         if (auto* image = dynamic_cast<UiImage*>(c.get())) {
             Color color = Tinted(image->color, tint, alpha);
             Texture* texture = image->sprite ? image->sprite->texture.get() : nullptr;
-            if (texture && image->sliceBorder > 0) {
-                float border = image->sliceBorder * (image->rect() ? image->rect()->scaleFactor() : 1.0f);
-                painter_->Sliced(image->DrawRect(), *texture, border, image->sliceBorder, color);
-            } else {
-                painter_->Quad(image->DrawRect(), texture, color);
-            }
+            PixelRect where = image->DrawRectIn(node.rect);
+            if (texture && image->sliceBorder > 0)
+                painter_->Sliced(where, *texture, image->sliceBorder * node.scale, image->sliceBorder, color);
+            else
+                painter_->Quad(where, texture, color);
         } else if (auto* text = dynamic_cast<UiText*>(c.get())) {
             if (Texture* texture = text->texture())
                 painter_->Quad(text->TextRect(), texture, Tinted(text->color, {1, 1, 1, 1}, alpha));
@@ -151,8 +164,8 @@ void UiSystem::Paint() {
     if (!painter_ || painter_->contextGeneration() != gl::ContextGeneration()) painter_ = std::make_unique<UiPainter>();
     if (!painter_->ready()) return;
     painter_->Begin(Screen::width(), Screen::height());
-    ForEachInDrawOrder([&](SceneObject& o, const FadeState& state) {
-        if (state.alpha > 0) PaintObject(o, state.alpha);
+    ForEachInDrawOrder([&](const UiNode& node) {
+        if (node.hasRect && node.fade.alpha > 0) PaintObject(node);
     });
     painter_->End();
     Renderer::Get().AddStats(painter_->drawCalls(), painter_->triangles());

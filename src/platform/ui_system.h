@@ -12,12 +12,22 @@
 #include "platform/math.h"
 #include "platform/runtime.h"
 #include "platform/ui_fade_group.h"
+#include "platform/ui_rect.h"
 
 namespace platform {
 
 class Canvas;
 class UiButton;
 class UiPainter;
+
+// One object met while walking the canvases, with what its ancestors add up to.
+struct UiNode {
+    SceneObject* object = nullptr;
+    FadeState fade;
+    PixelRect rect;        // its UiRect placed in the parent's; the parent's own when it has none
+    bool hasRect = false;  // whether it has a UiRect (only those are drawn and hit)
+    float scale = 1;       // pixels per canvas unit
+};
 
 class UiSystem : public Subsystem {
 public:
@@ -36,8 +46,8 @@ public:
     // The button under a pointer that is still held, or null.
     UiButton* pressedButton() const { return pressed_; }
 
-    // Every active object under the root canvases, in drawing order, with its fade state.
-    void ForEachInDrawOrder(const std::function<void(SceneObject&, const FadeState&)>& visit) const;
+    // Every active object under the root canvases, in drawing order.
+    void ForEachInDrawOrder(const std::function<void(const UiNode&)>& visit) const;
 
     // Canvases and buttons report themselves.
     void AddCanvas(Canvas* canvas);
@@ -48,10 +58,9 @@ public:
     void Paint();
 
 private:
-    void PaintObject(SceneObject& object, float alpha);
+    void PaintObject(const UiNode& node);
     std::vector<Canvas*> RootCanvasesInOrder() const;
-    void Visit(SceneObject& object, FadeState above,
-               const std::function<void(SceneObject&, const FadeState&)>& visit) const;
+    void Visit(SceneObject& object, const UiNode& parent, const std::function<void(const UiNode&)>& visit) const;
 
     std::vector<Canvas*> canvases_;  // in the order they were enabled
     UiButton* pressed_ = nullptr;
