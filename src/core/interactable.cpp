@@ -2,6 +2,7 @@
 #include "core/interactable.h"
 
 #include "core/object_action.h"
+#include "core/room_controller.h"
 #include "platform/collider.h"
 
 namespace hollowmere {
