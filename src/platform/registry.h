@@ -213,12 +213,13 @@ template <class T> struct FieldCodec<T*> {
         if (j.is_null()) return;
         if (!j.is_string()) ctx.Fail("expected an id (string) or null, got " + j.dump());
         std::string id = j.get<std::string>();
-        std::string where = ctx.Where();
+        std::string objectPath = ctx.objectPath;
+        std::vector<std::string> fieldPath = ctx.fieldPath;
         T** slot = &out;
-        ctx.Defer([id, where, slot, &ctx] {
-            LoadContext located = ctx;
-            located.fieldPath.clear();
-            located.objectPath = where;
+        ctx.Defer([id, objectPath, fieldPath, slot, &ctx] {
+            LoadContext& located = ctx;  // resolved later: put back where the reference was written
+            located.objectPath = objectPath;
+            located.fieldPath = fieldPath;
             if constexpr (std::is_same_v<T, SceneObject> || std::is_same_v<T, Transform>) {
                 ResolveReference(id, slot, located);
             } else {
