@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens the window and the first scene,
 // and runs frames until the run is over.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
+#include <algorithm>
 
 #include "platform/input.h"
 #include "platform/png.h"
@@ -48,6 +48,11 @@ bool ParseTap(const std::string& text, RunOptions::Tap& tap) {
     return true;
 }
 
+std::optional<RunOptions> Reject(std::string& error, const std::string& why) {
+    error = why;
+    return std::nullopt;
+}
+
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -71,19 +76,19 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         if (arg == "--scene" && (v = value(i))) {
             options.scene = *v;
         } else if (arg == "--frames" && (v = value(i))) {
-            if (!ParseInt(*v, options.frames) || options.frames < 0) return error = "bad frame count '" + *v + "'", std::nullopt;
+            if (!ParseInt(*v, options.frames) || options.frames < 0) return Reject(error, "bad frame count '" + *v + "'");
         } else if (arg == "--screenshot" && (v = value(i))) {
             options.screenshot = *v;
         } else if (arg == "--size" && (v = value(i))) {
-            if (!ParseSize(*v, options.width, options.height)) return error = "bad size '" + *v + "' (want WxH)", std::nullopt;
+            if (!ParseSize(*v, options.width, options.height)) return Reject(error, "bad size '" + *v + "' (want WxH)");
         } else if (arg == "--tap" && i + 1 < args.size()) {
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 RunOptions::Tap tap;
-                if (!ParseTap(args[++i], tap)) return error = "bad tap '" + args[i] + "' (want X,Y@FRAME)", std::nullopt;
+                if (!ParseTap(args[++i], tap)) return Reject(error, "bad tap '" + args[i] + "' (want X,Y@FRAME)");
                 options.taps.push_back(tap);
             }
         } else {
-            return error = "unexpected argument '" + arg + "'", std::nullopt;
+            return Reject(error, "unexpected argument '" + arg + "'");
         }
     }
     return options;
@@ -94,13 +99,13 @@ struct Runner::Script {
 };
 
 Runner::Runner(RunOptions options) : options_(std::move(options)) {}
-Runner::~Runner() { delete script_; }
+Runner::~Runner() = default;
 
 bool Runner::Start() {
     Runtime& runtime = Runtime::Get();
     runtime.clock().SetFixedStep(options_.frames >= 0);
     if (!Window::Open(options_.width, options_.height, "Hollowmere")) return false;
-    script_ = new Script;
+    script_ = std::make_unique<Script>();
     script_->input.Attach();
     runtime.LoadSceneNow(options_.scene);
     frameStart_ = Seconds();

@@ -3,6 +3,7 @@
 // run without one goes on at 60 frames a second until the game asks to quit.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ private:
 
     RunOptions options_;
     struct Script;
-    Script* script_ = nullptr;
+    std::unique_ptr<Script> script_;
     int frame_ = 0;
     double frameStart_ = 0;
 };

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/png.h"
