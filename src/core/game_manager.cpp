@@ -1,0 +1,118 @@
+// Start-up of the game scene and the back-key chain. Start-up runs once, on the manager's
+// first frame, after every component of the scene file exists; the room's own first-frame
+// work (hiders and the like) runs after the whole sequence.
+#include "core/game_manager.h"
+
+#include "core/hero.h"
+#include "core/interactable.h"
+#include "core/room_controller.h"
+#include "core/sound_effects.h"
+#include "panels/game_paused_controller.h"
+#include "panels/game_ui_controller.h"
+#include "platform/input.h"
+#include "platform/light.h"
+#include "platform/registry.h"
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+
+namespace hollowmere {
+
+int GameManager::level = 1;
+bool GameManager::isLoad = false;
+
+std::string GameManager::RoomTemplatePath(int roomLevel) {
+    std::string n = std::to_string(roomLevel);
+    return "Prefabs/Rooms/Room " + n + "/room_" + n + "_controller";
+}
+
+Hero* GameManager::hero() const { return roomController ? roomController->hero : nullptr; }
+
+void GameManager::OnFirstFrame() {
+    CreateRoom();
+    roomController->Prepare();
+    PreparePanels();
+    OpenRoom();
+    SettleAfterLoaders();
+    PlaySoundEffect("Menu");
+}
+
+// A missing template, or one without a RoomController on its root, is a content error.
+void GameManager::CreateRoom() {
+    std::string path = RoomTemplatePath(level);
+    platform::SceneObject* room = platform::Runtime::Get().Instantiate(path);
+    roomController = room ? room->GetComponent<RoomController>() : nullptr;
+    if (!roomController)
+        platform::ExitWithContentError(
+            platform::ContentError(path + ": the room's root object carries no RoomController"));
+    roomController->gameManager = this;
+    roomController->host = &host_;
+}
+
+void GameManager::PreparePanels() {
+    if (gameUIController) gameUIController->Prepare();
+    if (gamePausedController) gamePausedController->Prepare();
+}
+
+// The hero waits, blocked, for the scene's fade-in; a scene without one opens the room at once.
+void GameManager::OpenRoom() {
+    if (Hero* h = hero()) h->isAnimating = false;
+}
+
+void GameManager::SettleAfterLoaders() {
+    for (RoomObject* afterLoader : roomController->afterLoaders) afterLoader->AfterLoad();
+}
+
+// The completion panels join the scene later; for now the level ends with its sound and
+// leaves the player where the last chain put them.
+void GameManager::LevelCompleted(int /*completedLevel*/) {
+    PlaySoundEffect("Rise");
+    levelCompleted_ = true;
+}
+
+// --- back key ---
+
+void GameManager::Update() {
+    if (BackKeyReleased()) AnswerBackKey();
+}
+
+// The key acts when it comes up, not while it is held.
+bool GameManager::BackKeyReleased() {
+    bool held = platform::Input::GetKey(platform::Key::Back);
+    bool released = backHeld_ && !held;
+    backHeld_ = held;
+    return released;
+}
+
+void GameManager::AnswerBackKey() {
+    GamePausedController* paused = gamePausedController;
+    if (paused && paused->restartPanelShown()) {
+        paused->RestartCloseButtonClicked();
+        return;
+    }
+    if (paused && paused->panelShown()) {
+        paused->CloseButtonClicked();
+        return;
+    }
+    Hero* h = hero();
+    if (h && (h->isMoving || h->isAnimating)) return;
+    if (gameUIController) gameUIController->PauseButtonClicked();
+}
+
+// --- the room's host ---
+
+void GameManager::Host::EnableHud() {
+    if (manager_.gameUIController) manager_.gameUIController->EnableAll();
+}
+
+void GameManager::Host::DisableHud() {
+    if (manager_.gameUIController) manager_.gameUIController->DisableAll();
+}
+
+void GameManager::Host::SetHudRotatable(bool dragging) {
+    if (manager_.gameUIController) manager_.gameUIController->SetRotatable(dragging);
+}
+
+REGISTER_COMPONENT(GameManager, platform::Component, FIELD(directionalLights), FIELD(gameUIController),
+                   FIELD(gamePausedController));
+
+}  // namespace hollowmere
