@@ -322,7 +322,7 @@ ComponentRegistration RegisterComponent(const char* name, std::function<std::vec
 #define REGISTER_COMPONENT(Type, Base, ...)                                                        \
     static const ::platform::ComponentRegistration HM_CAT(hmRegistration_, __LINE__) =             \
         ::platform::RegisterComponent<Type, Base>(#Type, [] {                                      \
-            using Self = Type;                                                                     \
+            using Self [[maybe_unused]] = Type;                                                    \
             return std::vector<::platform::ComponentField>{__VA_ARGS__};                           \
         })
 
