@@ -1,8 +1,6 @@
-// Sound: the Audio subsystem (the mixer device, opened lazily on the first Play) and the
-// AudioSource component. Every source plays on a mixer channel of its own, so different
-// sounds overlap. When no device can be had (none present, the dummy driver, an open that
-// fails, or ForceNoDevice) the game runs on silent and sources keep their state by game
-// time: isPlaying() holds for the clip's length, so logic and tests see the same story.
+// Sound: the Audio subsystem (mixer device opened on the first Play, one channel per source)
+// and AudioSource. Without a device (none, dummy driver, failed open, ForceNoDevice) the game
+// runs silent and sources keep time by the game clock: isPlaying() holds for the clip's length.
 #pragma once
 
 #include <memory>
@@ -57,7 +55,8 @@ public:
 
     // Times Play() was called, heard or not.
     int playCount() const { return playCount_; }
-    // Game seconds into the clip since the last Play (wrapping when looping); 0 when stopped.
+    // Where playback is in the clip, in seconds of the recording (wrapping when looping); 0 when
+    // not playing. Counted by the game clock.
     double playbackTime() const;
 
     void OnCreate() override;

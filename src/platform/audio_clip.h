@@ -1,7 +1,6 @@
-// An audio clip: a sound's samples in the mixer's own format (16-bit, stereo interleaved,
-// 44.1 kHz), decoded by us from WAV so clips load, and know their length, with no audio
-// device at all. Pitch is resampling: at pitch 2 a clip is an octave up and half as long;
-// each pitch's samples are made once and kept with the clip.
+// An audio clip: samples in the mixer's format (16-bit stereo, 44.1 kHz) decoded from WAV by us,
+// so clips load and know their length with no device. Pitch is resampling (pitch 2: an octave
+// up, half as long), made once per pitch and kept with the clip.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// The UI painter: batches screen-space quads (pixels, origin bottom-left) and draws them with
-// one small shader, colour times texture, straight (not premultiplied) alpha blending.
-// Texture coordinates follow Texture: (0, 0) is the picture's top-left corner.
+// The UI painter: batched screen-space quads (pixels, origin bottom-left), colour times texture,
+// straight (not premultiplied) alpha. Texture (0, 0) is the picture's top-left, as in Texture.
 // Made and used only while a GL context is current, inside the renderer's UI pass.
 #pragma once
 

@@ -1,8 +1,6 @@
-// The UI system: hit tests, button taps and drawing of every active canvas. Hit tests and
-// taps are plain rectangle maths on the scene, so they work with no window; drawing needs
-// the renderer's GL context and happens when the renderer calls its UI drawer.
-// Drawing order is the hit order: canvases by sortingOrder, then parents before children,
-// siblings in order; the last thing drawn under a point is the one a tap reaches.
+// The UI system: hit tests and button taps (rectangle maths only, so they work with no window)
+// and drawing of the active canvases when the renderer calls its UI drawer. Drawing order is
+// hit order: the last thing drawn under a point (canvases by sortingOrder) takes the tap.
 #pragma once
 
 #include <functional>
