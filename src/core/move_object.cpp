@@ -70,6 +70,12 @@ void MoveObject::OnCreate() {
     moveObjects_.Gather(object());
 }
 
+// The platform has already stopped the routine.
+void MoveObject::OnDisable() {
+    animating_ = false;
+    motion_ = 0;
+}
+
 void MoveObject::StopAnimating() {
     animating_ = false;
     StopRoutine(motion_);
@@ -124,6 +130,12 @@ Routine MoveObject::Motion(float legTime) {
 void MoveObjectConstant::OnCreate() {
     animating_ = false;
     moveObjects_.Gather(object());
+}
+
+// The platform has already stopped the routine.
+void MoveObjectConstant::OnDisable() {
+    animating_ = false;
+    motion_ = 0;
 }
 
 void MoveObjectConstant::StopAnimating() {

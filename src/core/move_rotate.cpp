@@ -22,6 +22,12 @@ float Progress(float legTime) { return legTime > 0 ? Time::deltaTime() / legTime
 
 }  // namespace
 
+// The platform has already stopped the routine.
+void MoveRotate::OnDisable() {
+    animating_ = false;
+    motion_ = 0;
+}
+
 void MoveRotate::DoAction() {
     if (animating_ || targetPos.empty()) return;
     StopRoutine(motion_);

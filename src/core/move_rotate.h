@@ -20,6 +20,9 @@ public:
 
     bool isAnimating() const { return animating_; }
 
+    // Hiding the object ends its motion; shown again, it takes triggers again.
+    void OnDisable() override;
+
 protected:
     void DoAction() override;
 

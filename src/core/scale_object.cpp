@@ -12,6 +12,12 @@ void ScaleObjectConstant::OnCreate() {
     moveObjects_.Gather(object());
 }
 
+// The platform has already stopped the routine.
+void ScaleObjectConstant::OnDisable() {
+    animating_ = false;
+    motion_ = 0;
+}
+
 void ScaleObjectConstant::StopAnimating() {
     animating_ = false;
     StopRoutine(motion_);

@@ -18,6 +18,8 @@ public:
     void StopAnimating();
 
     void OnCreate() override;
+    // Hiding the object ends its motion; shown again, it takes triggers again.
+    void OnDisable() override;
 
 protected:
     void DoAction() override;

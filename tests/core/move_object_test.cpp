@@ -104,6 +104,21 @@ TEST_F(MoveObjectTest, SiblingStopsTheRunningMotionWithoutItsChain) {
     EXPECT_EQ(ComponentOn<ActionRecorder>("DoorClosed").runs, 1);
 }
 
+TEST_F(MoveObjectTest, ObjectHiddenMidMotionMovesAgainOnceShown) {
+    MoveObject& open = *ObjectNamed("Door").GetComponents<MoveObject>()[0];
+    open.Execute();
+    rt.RunFrames(5);
+    ObjectNamed("Door").SetActive(false);
+    rt.RunFrames(5);
+    ObjectNamed("Door").SetActive(true);
+    EXPECT_FALSE(open.isAnimating());
+
+    open.Execute();
+    RunSeconds(2.5f);
+    EXPECT_EQ(PositionOf("Door"), Vec3(1, 0, 0));
+    EXPECT_EQ(ComponentOn<ActionRecorder>("DoorOpened").runs, 1);
+}
+
 TEST_F(MoveObjectTest, ChainRunsDepthFirstAndResumesAfterTheMotion) {
     ComponentOn<RoomObject>("ChainRoot").OnClicked();
     EXPECT_EQ(ActionRecorder::Log(), (std::vector<std::string>{"A", "A1", "A1.1", "A2", "B"}));
