@@ -228,6 +228,22 @@ TEST_F(RenderTest, TransparentSpritesBlendFarthestFirst) {
     ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {0.5f, 0.25f, 0}, "near over far");
 }
 
+// The see-through box is made first but must still be drawn after the solid one behind it.
+TEST_F(RenderTest, TransparentMaterialIsDrawnAfterTheOpaqueWorld) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Glass", "components": [{"type": "Material", "id": "glass", "color": [1, 0, 0, 0.5], "unlit": true}]},
+      {"name": "Paint", "components": [{"type": "Material", "id": "paint", "color": [0, 0, 1, 1], "unlit": true}]},
+      {"name": "Pane", "transform": {"position": [0, 0, 4], "scale": [1, 1, 0.1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "glass"}]},
+      {"name": "Wall", "transform": {"position": [0, 0, 8], "scale": [20, 20, 1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "paint"}]}
+    ]})");
+    Image frame = DrawFrame();
+    ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {0.5f, 0, 0.5f}, "glass over the wall");
+    ExpectColorNear(PixelAt(frame, {5, 5}), {0, 0, 1}, "wall alone");
+}
+
 TEST_F(RenderTest, SpriteTintMultipliesThePictureAndHonoursThePivot) {
     Load(kCameraOnly);
     SceneObject* o = rt.CreateObject("Sign");

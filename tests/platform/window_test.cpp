@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/input.h"
 #include "platform/png.h"
+#include "platform/resources.h"
 #include "platform/runner.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -194,11 +196,31 @@ public:
     Vec2 downAt{0};
 };
 
+// A scene folder of its own, so the run depends on nothing but the runner.
+class ScratchScenes {
+public:
+    ScratchScenes() : root_(std::filesystem::temp_directory_path() / "hollowmere_runner_test") {
+        std::filesystem::create_directories(root_ / "Scenes");
+        std::ofstream(root_ / "Scenes" / "Tiny.json")
+            << R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}]})";
+        Resources::SetRoots({root_.string()});
+    }
+    ~ScratchScenes() {
+        Resources::SetRoots({HM_ASSETS_DIR, HM_GENERATED_DIR});
+        std::filesystem::remove_all(root_);
+    }
+    std::string File(const char* name) const { return (root_ / name).string(); }
+
+private:
+    std::filesystem::path root_;
+};
+
 TEST(Runner, RunsFramesWithScriptedTapsAndWritesTheLastFrame) {
-    std::string shot = (std::filesystem::temp_directory_path() / "hollowmere_runner_test.png").string();
-    std::filesystem::remove(shot);
+    ScratchScenes scenes;
+    std::string shot = scenes.File("shot.png");
     Runtime rt;
     RunOptions options;
+    options.scene = "Tiny";
     options.frames = 8;
     options.width = 96;
     options.height = 64;
@@ -219,7 +241,6 @@ TEST(Runner, RunsFramesWithScriptedTapsAndWritesTheLastFrame) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 96);
     EXPECT_EQ(image->height, 64);
-    std::filesystem::remove(shot);
 }
 
 }  // namespace
