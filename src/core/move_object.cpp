@@ -57,18 +57,11 @@ void Land(Transform& t, const Leg& leg) {
 
 float TimedMotionDuration(float time) { return time < 0.5f ? 5.0f : time; }
 
-void MoveGroup::Gather(const platform::SceneObject& object) { members_ = object.GetComponents<MoveObject>(); }
-
-void MoveGroup::StopAll() const {
-    for (MoveObject* member : members_) member->StopAnimating();
+void StopMoveObjectsOn(const platform::SceneObject& object) {
+    for (MoveObject* member : object.GetComponents<MoveObject>()) member->StopAnimating();
 }
 
 // --- MoveObject ---
-
-void MoveObject::OnCreate() {
-    animating_ = false;
-    moveObjects_.Gather(object());
-}
 
 // The platform has already stopped the routine.
 void MoveObject::OnDisable() {
@@ -85,7 +78,7 @@ void MoveObject::StopAnimating() {
 // A trigger while moving is dropped, chain and all.
 void MoveObject::DoAction() {
     if (animating_ || targetTransformsStruct.empty()) return;
-    moveObjects_.StopAll();
+    StopMoveObjectsOn(object());
     motion_ = StartRoutine(Motion(time));
 }
 
@@ -127,11 +120,6 @@ Routine MoveObject::Motion(float legTime) {
 
 // --- MoveObjectConstant ---
 
-void MoveObjectConstant::OnCreate() {
-    animating_ = false;
-    moveObjects_.Gather(object());
-}
-
 // The platform has already stopped the routine.
 void MoveObjectConstant::OnDisable() {
     animating_ = false;
@@ -146,7 +134,7 @@ void MoveObjectConstant::StopAnimating() {
 
 void MoveObjectConstant::DoAction() {
     if (animating_) return;
-    moveObjects_.StopAll();
+    StopMoveObjectsOn(object());
     motion_ = StartRoutine(Motion(time));
 }
 
@@ -174,10 +162,8 @@ Routine MoveObjectConstant::Motion(float duration) {
 
 // --- MoveObjectOnly ---
 
-void MoveObjectOnly::OnCreate() { moveObjects_.Gather(object()); }
-
 void MoveObjectOnly::DoAction() {
-    moveObjects_.StopAll();
+    StopMoveObjectsOn(object());
     transform().localPosition = targetPos;
     transform().localRotation = platform::EulerToQuat(targetRot);
     NextAction();

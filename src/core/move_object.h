@@ -21,18 +21,9 @@ struct TargetTransformStruct {
 };
 REGISTER_RECORD(TargetTransformStruct, FIELD(targetPos), FIELD(targetRot))
 
-class MoveObject;
-
-// Every MoveObject on one scene object, gathered when an action of the group is created.
-class MoveGroup {
-public:
-    void Gather(const platform::SceneObject& object);
-    void StopAll() const;
-    const std::vector<MoveObject*>& members() const { return members_; }
-
-private:
-    std::vector<MoveObject*> members_;
-};
+// Stops every MoveObject on the object, without their chains. The group is read from the
+// object when it is needed, so an action added after the others still belongs to it.
+void StopMoveObjectsOn(const platform::SceneObject& object);
 
 // Eases through the poses in turn, each step blending from where the object is now.
 // The chain continues on arrival near the last pose (30% of that leg's start offset);
@@ -46,7 +37,6 @@ public:
     // Ends the motion where it stands; the chain does not continue.
     void StopAnimating();
 
-    void OnCreate() override;
     // Hiding the object ends its motion; shown again, it takes triggers again.
     void OnDisable() override;
 
@@ -57,7 +47,6 @@ private:
     platform::Routine Motion(float legTime);
 
     bool animating_ = false;
-    MoveGroup moveObjects_;
     platform::RoutineId motion_ = 0;
 };
 
@@ -71,7 +60,6 @@ public:
     bool isAnimating() const { return animating_; }
     void StopAnimating();
 
-    void OnCreate() override;
     // Hiding the object ends its motion; shown again, it takes triggers again.
     void OnDisable() override;
 
@@ -82,7 +70,6 @@ private:
     platform::Routine Motion(float duration);
 
     bool animating_ = false;
-    MoveGroup moveObjects_;
     platform::RoutineId motion_ = 0;
 };
 
@@ -92,13 +79,8 @@ public:
     platform::Vec3 targetPos{0, 0, 0};
     platform::Vec3 targetRot{0, 0, 0};
 
-    void OnCreate() override;
-
 protected:
     void DoAction() override;
-
-private:
-    MoveGroup moveObjects_;
 };
 
 // Durations under half a second are taken as five seconds.

@@ -7,11 +7,6 @@
 
 namespace hollowmere {
 
-void ScaleObjectConstant::OnCreate() {
-    animating_ = false;
-    moveObjects_.Gather(object());
-}
-
 // The platform has already stopped the routine.
 void ScaleObjectConstant::OnDisable() {
     animating_ = false;
@@ -26,7 +21,7 @@ void ScaleObjectConstant::StopAnimating() {
 
 void ScaleObjectConstant::DoAction() {
     if (animating_) return;
-    moveObjects_.StopAll();
+    StopMoveObjectsOn(object());
     motion_ = StartRoutine(Motion(time));
 }
 
@@ -48,10 +43,8 @@ platform::Routine ScaleObjectConstant::Motion(float duration) {
     NextAction();
 }
 
-void ScaleObjectOnly::OnCreate() { moveObjects_.Gather(object()); }
-
 void ScaleObjectOnly::DoAction() {
-    moveObjects_.StopAll();
+    StopMoveObjectsOn(object());
     transform().localScale = targetScale;
     NextAction();
 }

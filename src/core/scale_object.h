@@ -17,7 +17,6 @@ public:
     bool isAnimating() const { return animating_; }
     void StopAnimating();
 
-    void OnCreate() override;
     // Hiding the object ends its motion; shown again, it takes triggers again.
     void OnDisable() override;
 
@@ -28,7 +27,6 @@ private:
     platform::Routine Motion(float duration);
 
     bool animating_ = false;
-    MoveGroup moveObjects_;
     platform::RoutineId motion_ = 0;
 };
 
@@ -36,13 +34,8 @@ class ScaleObjectOnly : public ObjectAction {
 public:
     platform::Vec3 targetScale{1, 1, 1};
 
-    void OnCreate() override;
-
 protected:
     void DoAction() override;
-
-private:
-    MoveGroup moveObjects_;
 };
 
 }  // namespace hollowmere
