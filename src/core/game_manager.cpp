@@ -7,6 +7,9 @@
 #include "core/interactable.h"
 #include "core/room_controller.h"
 #include "core/sound_effects.h"
+#include "inventory/game_inventory_controller.h"
+#include "inventory/game_item_obtained_controller.h"
+#include "inventory/game_item_preview_controller.h"
 #include "panels/game_paused_controller.h"
 #include "panels/game_ui_controller.h"
 #include "platform/input.h"
@@ -48,9 +51,13 @@ void GameManager::CreateRoom() {
     roomController->host = &host_;
 }
 
+// Panels a scene does not carry are skipped; the order of the others stands.
 void GameManager::PreparePanels() {
     if (gameUIController) gameUIController->Prepare();
     if (gamePausedController) gamePausedController->Prepare();
+    if (gameInventoryController) gameInventoryController->Prepare();
+    if (gameItemPreviewController) gameItemPreviewController->Prepare();
+    if (gameItemObtainedController) gameItemObtainedController->Prepare();
 }
 
 // The hero waits, blocked, for the scene's fade-in; a scene without one opens the room at once.
@@ -93,8 +100,13 @@ void GameManager::AnswerBackKey() {
         paused->CloseButtonClicked();
         return;
     }
+    if (gameItemObtainedController && gameItemObtainedController->isShowing()) return;
     Hero* h = hero();
     if (h && (h->isMoving || h->isAnimating)) return;
+    if (gameInventoryController && gameInventoryController->isOpen()) {
+        gameInventoryController->CloseButtonClicked();
+        return;
+    }
     if (gameUIController) gameUIController->PauseButtonClicked();
 }
 
@@ -113,6 +125,7 @@ void GameManager::Host::SetHudRotatable(bool dragging) {
 }
 
 REGISTER_COMPONENT(GameManager, platform::Component, FIELD(directionalLights), FIELD(gameUIController),
-                   FIELD(gamePausedController));
+                   FIELD(gamePausedController), FIELD(gameInventoryController), FIELD(gameItemPreviewController),
+                   FIELD(gameItemObtainedController));
 
 }  // namespace hollowmere
