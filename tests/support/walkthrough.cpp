@@ -1,0 +1,209 @@
+// The player's side of the game scene; see walkthrough.h.
+#include "support/walkthrough.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/screen.h"
+#include "platform/ui_button.h"
+#include "platform/ui_rect.h"
+
+namespace hollowmere::testing {
+
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+constexpr const char* kDataDirVariable = "HOLLOWMERE_DATA_DIR";
+
+std::string FreshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hollowmere-walk-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : pattern;
+}
+
+}  // namespace
+
+Walkthrough::Walkthrough(int level, int width, int height) {
+    if (const char* old = std::getenv(kDataDirVariable)) {
+        hadDataDir_ = true;
+        previousDataDir_ = old;
+    }
+    dataDir_ = FreshDataDir();
+    setenv(kDataDirVariable, dataDir_.c_str(), 1);
+
+    platform::Screen::SetSize(width, height);
+    rt_.clock().SetFixedStep(true);
+    input_.Attach();
+    GameManager::level = level;
+    GameManager::isLoad = false;
+    rt_.LoadSceneNow("Game Scene");
+    manager_ = rt_.FindInstance<GameManager>();
+    if (!manager_) {
+        ADD_FAILURE() << "\"Game Scene\" has no GameManager";
+        return;
+    }
+    Step();
+}
+
+Walkthrough::~Walkthrough() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+    if (hadDataDir_)
+        setenv(kDataDirVariable, previousDataDir_.c_str(), 1);
+    else
+        unsetenv(kDataDirVariable);
+}
+
+// --- time ---
+
+void Walkthrough::Step(int frames) { rt_.RunFrames(frames); }
+
+int Walkthrough::WaitUntilIdle(int frameCap) {
+    for (int frames = 0; frames <= frameCap; ++frames) {
+        if (Idle()) return frames;
+        Step();
+    }
+    ADD_FAILURE() << "the hero is still busy after " << frameCap << " frames: isMoving " << hero().isMoving
+                  << ", isAnimating " << hero().isAnimating << ", at spot '"
+                  << (spot() ? spot()->object().name : std::string("none")) << "'";
+    return -1;
+}
+
+int Walkthrough::WaitUntilAtSpot(int frameCap) {
+    return StepUntil([this] { return Idle() && AtSpot(); }, "the hero to come to rest at its spot", frameCap);
+}
+
+bool Walkthrough::AtSpot() const {
+    const platform::Transform& place = hero().transform();
+    const platform::Transform& point = *spot()->point;
+    float turn = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(place.rotation(), point.rotation())))));
+    return glm::distance(place.position(), point.position()) < 1e-3f && turn < 0.1f;
+}
+
+int Walkthrough::StepUntil(const std::function<bool()>& done, const std::string& what, int frameCap) {
+    for (int frames = 0; frames <= frameCap; ++frames) {
+        if (done()) return frames;
+        Step();
+    }
+    ADD_FAILURE() << "still waiting for " << what << " after " << frameCap << " frames";
+    return -1;
+}
+
+// --- touches ---
+
+void Walkthrough::Tap(Vec2 screenPoint) {
+    input_.Press(screenPoint);
+    Step();
+    Step();
+    input_.Release();
+    Step();
+}
+
+void Walkthrough::TapObject(const std::string& path) {
+    Vec2 point;
+    if (!ColliderScreenPoint(path, point)) {
+        ADD_FAILURE() << "cannot tap '" << path << "': its collider is not on the screen from spot '"
+                      << (spot() ? spot()->object().name : std::string("none")) << "'";
+        return;
+    }
+    Tap(point);
+}
+
+void Walkthrough::TapButton(const std::string& path) { Tap(ButtonCentre(path)); }
+
+void Walkthrough::Drag(Vec2 from, Vec2 by, int steps) {
+    input_.Press(from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        input_.Move(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+        Step();
+    }
+    input_.Release();
+    Step();
+}
+
+void Walkthrough::PressBack() {
+    input_.PressKey(platform::Key::Back);
+    Step(2);
+}
+
+// --- reading ---
+
+platform::SceneObject* Walkthrough::Find(const std::string& path) const {
+    size_t slash = path.find('/');
+    platform::SceneObject* head = rt_.FindObject(path.substr(0, slash));
+    if (!head || slash == std::string::npos) return head;
+    return head->Find(path.substr(slash + 1));
+}
+
+Vec2 Walkthrough::ScreenPointOf(Vec3 world) const {
+    Vec3 p = hero().camera->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+bool Walkthrough::ColliderScreenPoint(const std::string& path, Vec2& out) const {
+    platform::SceneObject* object = Find(path);
+    if (!object) return false;
+    platform::Collider* collider = object->GetComponent<platform::Collider>();
+    if (!collider) collider = object->GetComponentInChildren<platform::Collider>(true);
+    if (!collider) return false;
+    Vec3 p = hero().camera->WorldToScreenPoint(collider->WorldCenter());
+    out = {p.x, p.y};
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(platform::Screen::width()) &&
+           p.y <= static_cast<float>(platform::Screen::height());
+}
+
+Vec2 Walkthrough::ButtonCentre(const std::string& path) const {
+    platform::SceneObject* object = Find(path);
+    const platform::UiRect* rect = object ? object->GetComponent<platform::UiRect>() : nullptr;
+    if (!rect) {
+        ADD_FAILURE() << "no UI object '" << path << "'";
+        return {0, 0};
+    }
+    return rect->ScreenRect().center();
+}
+
+bool Walkthrough::BoolValue(const std::string& path, const std::string& key) const {
+    RoomObject* o = Get<RoomObject>(path);
+    if (!o || !o->boolValues.count(key)) {
+        ADD_FAILURE() << "no bool value '" << key << "' on '" << path << "'";
+        return false;
+    }
+    return o->boolValues.at(key);
+}
+
+int Walkthrough::IntValue(const std::string& path, const std::string& key) const {
+    RoomObject* o = Get<RoomObject>(path);
+    if (!o || !o->intValues.count(key)) {
+        ADD_FAILURE() << "no int value '" << key << "' on '" << path << "'";
+        return 0;
+    }
+    return o->intValues.at(key);
+}
+
+bool Walkthrough::ButtonInteractable(const std::string& path) const {
+    const platform::UiButton* button = Get<platform::UiButton>(path);
+    if (!button) {
+        ADD_FAILURE() << "no button '" << path << "'";
+        return false;
+    }
+    return button->IsInteractable();
+}
+
+int Walkthrough::SoundCount(const std::string& name) const {
+    const platform::AudioSource* source = Get<platform::AudioSource>("Game Manager/" + name);
+    if (!source) {
+        ADD_FAILURE() << "the scene has no sound '" << name << "'";
+        return 0;
+    }
+    return source->playCount();
+}
+
+}  // namespace hollowmere::testing

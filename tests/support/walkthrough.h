@@ -1,0 +1,107 @@
+// Plays the game scene as a player does: it loads "Game Scene" for a level, steps frames at
+// 1/60 s, and acts only through the input layer (touches on the screen and the back key), so
+// a test goes through the same ray casts, UI hit tests and button bindings as a finger would.
+// Taps on room objects aim at the screen point of the object's collider centre, seen from the
+// hero's camera; taps on HUD and panel buttons aim at the centre of their rectangle.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/hero.h"
+#include "core/interactable.h"
+#include "core/room_controller.h"
+#include "core/stand_spot.h"
+#include "panels/game_paused_controller.h"
+#include "panels/game_ui_controller.h"
+#include "platform/input.h"
+#include "platform/math.h"
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+
+namespace hollowmere::testing {
+
+class Walkthrough {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+    // Longest a single walk, look or scripted sequence of a room may keep the player waiting.
+    static constexpr int kIdleFrameCap = 60 * 20;
+
+    // Loads the scene with a fresh data directory and runs its first frame (the start-up).
+    explicit Walkthrough(int level = 1, int width = kWidth, int height = kHeight);
+    ~Walkthrough();
+    Walkthrough(const Walkthrough&) = delete;
+    Walkthrough& operator=(const Walkthrough&) = delete;
+
+    // --- time ---
+    void Step(int frames = 1);
+    // Steps until the hero neither moves nor animates; the number of frames it took, or -1
+    // (and a test failure naming the flags) when it is still busy after `frameCap` frames.
+    int WaitUntilIdle(int frameCap = kIdleFrameCap);
+    // Steps until the hero is idle and has eased onto its spot's point (a walk releases the
+    // player before the view comes to rest); the frames it took, or -1 and a failure.
+    int WaitUntilAtSpot(int frameCap = kIdleFrameCap);
+    // Steps until `done` holds; the frames it took, or -1 and a failure naming `what`.
+    int StepUntil(const std::function<bool()>& done, const std::string& what, int frameCap = kIdleFrameCap);
+
+    // --- touches (screen pixels, origin bottom-left) ---
+    // Press, release two frames later; returns after the frame of the release.
+    void Tap(platform::Vec2 screenPoint);
+    // A tap where the object's collider (its own, or the first below it) shows through the
+    // hero's camera. Fails the test when that point is behind the camera or off the screen.
+    void TapObject(const std::string& path);
+    // A tap at the centre of a UI object's rectangle.
+    void TapButton(const std::string& path);
+    // Press at `from`, slide by `by` over `steps` frames, release.
+    void Drag(platform::Vec2 from, platform::Vec2 by, int steps = 10);
+    // Back key down and up again; returns after the frame in which it came up.
+    void PressBack();
+    platform::ScriptedInput& input() { return input_; }
+
+    // --- reading the game ---
+    // An object by name, or a path "Name/Child/..." below the first object of that name.
+    platform::SceneObject* Find(const std::string& path) const;
+    template <class T> T* Get(const std::string& path) const {
+        platform::SceneObject* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    platform::Vec2 ScreenPointOf(platform::Vec3 world) const;
+    // Where a tap on the object would land, and whether it is on the screen in front of the camera.
+    bool ColliderScreenPoint(const std::string& path, platform::Vec2& out) const;
+    platform::Vec2 ButtonCentre(const std::string& path) const;
+
+    GameManager& manager() const { return *manager_; }
+    RoomController& room() const { return *manager_->roomController; }
+    Hero& hero() const { return *manager_->hero(); }
+    GameUIController& hud() const { return *manager_->gameUIController; }
+    GamePausedController& pause() const { return *manager_->gamePausedController; }
+    StandSpot* spot() const { return hero().curSpot; }
+    // The spot component on the named object.
+    StandSpot* SpotNamed(const std::string& path) const { return Get<StandSpot>(path); }
+    bool Idle() const { return !hero().isMoving && !hero().isAnimating; }
+    bool AtSpot() const;
+    float Heading() const { return hero().transform().eulerAngles().y; }
+
+    bool BoolValue(const std::string& path, const std::string& key) const;
+    int IntValue(const std::string& path, const std::string& key) const;
+    bool ButtonInteractable(const std::string& path) const;
+    // Times the scene's sound of that name was played since the scene loaded.
+    int SoundCount(const std::string& name) const;
+
+    platform::Runtime& runtime() { return rt_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+private:
+    platform::Runtime rt_;
+    platform::ScriptedInput input_;
+    GameManager* manager_ = nullptr;
+    std::string dataDir_;
+    std::string previousDataDir_;
+    bool hadDataDir_ = false;
+};
+
+}  // namespace hollowmere::testing
