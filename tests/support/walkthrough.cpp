@@ -30,7 +30,7 @@ std::string FreshDataDir() {
 
 }  // namespace
 
-Walkthrough::Walkthrough(int level, int width, int height) {
+Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
     if (const char* old = std::getenv(kDataDirVariable)) {
         hadDataDir_ = true;
         previousDataDir_ = old;
@@ -49,7 +49,7 @@ Walkthrough::Walkthrough(int level, int width, int height) {
         ADD_FAILURE() << "\"Game Scene\" has no GameManager";
         return;
     }
-    Step();
+    if (startUp) Step();
 }
 
 Walkthrough::~Walkthrough() {

@@ -31,8 +31,9 @@ public:
     // Longest a single walk, look or scripted sequence of a room may keep the player waiting.
     static constexpr int kIdleFrameCap = 60 * 20;
 
-    // Loads the scene with a fresh data directory and runs its first frame (the start-up).
-    explicit Walkthrough(int level = 1, int width = kWidth, int height = kHeight);
+    // Loads the scene with a fresh data directory and, unless told otherwise, runs its first
+    // frame (the start-up).
+    explicit Walkthrough(int level = 1, int width = kWidth, int height = kHeight, bool startUp = true);
     ~Walkthrough();
     Walkthrough(const Walkthrough&) = delete;
     Walkthrough& operator=(const Walkthrough&) = delete;
