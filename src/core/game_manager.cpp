@@ -69,8 +69,8 @@ void GameManager::SettleAfterLoaders() {
     for (RoomObject* afterLoader : roomController->afterLoaders) afterLoader->AfterLoad();
 }
 
-// The completion panels join the scene later; for now the level ends with its sound and
-// leaves the player where the last chain put them.
+// This scene shows no completion panel: the level ends with its sound, and the player stays
+// where the last chain left them.
 void GameManager::LevelCompleted(int /*completedLevel*/) {
     PlaySoundEffect("Rise");
     levelCompleted_ = true;

@@ -19,8 +19,8 @@ void Show(platform::SceneObject* object, bool shown) {
 
 bool Shown(const platform::SceneObject* object) { return object && object->activeInHierarchy(); }
 
-// The switches live in the progress store; a fresh game has both on, and until the store is
-// part of the game they stay so.
+// The switches belong to the progress store, which this scene does not carry: the labels show
+// a fresh game's settings, both on.
 bool MusicOn() { return true; }
 bool SoundOn() { return true; }
 
@@ -85,8 +85,9 @@ void GamePausedController::RestartNoButtonClicked() {
     Show(restartPanel, false);
 }
 
-// Leaving the scene, the saved level and the switches belong to the transitions and the
-// progress stores; the buttons click and, for a restart, drop the wish to continue.
+// Leaving the scene, the saved level and the switches belong to the scene transitions and the
+// progress stores, which this scene does not carry: the buttons click and, for a restart,
+// drop the wish to continue.
 void GamePausedController::MainMenuButtonClicked() { PlaySoundEffect("Click"); }
 
 void GamePausedController::RestartYesButtonClicked() {

@@ -9,6 +9,7 @@
 #include "core/room_controller.h"
 #include "core/sound_effects.h"
 #include "core/stand_spot.h"
+#include "inventory/game_inventory_controller.h"
 #include "panels/game_paused_controller.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -91,8 +92,12 @@ void GameUIController::PauseButtonClicked() {
     if (gameManager && gameManager->gamePausedController) gameManager->gamePausedController->ShowPanel();
 }
 
-// The inventory, hints and photo panels join the scene later; until then these only click.
-void GameUIController::InventoryButtonClicked() { PlaySoundEffect("Click"); }
+void GameUIController::InventoryButtonClicked() {
+    PlaySoundEffect("Click");
+    if (gameManager && gameManager->gameInventoryController) gameManager->gameInventoryController->ShowPanel();
+}
+
+// The scene has no hints, camera or gallery panels: these buttons only click.
 void GameUIController::HintsButtonClicked() { PlaySoundEffect("Click"); }
 void GameUIController::CameraButtonClicked() { PlaySoundEffect("Click"); }
 void GameUIController::PhotosButtonClicked() { PlaySoundEffect("Click"); }
