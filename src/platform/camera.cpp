@@ -1,6 +1,9 @@
 // Camera maths. Projection is left-handed with depth in [-1, 1] (GL clip space).
 #include "platform/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/registry.h"
@@ -11,6 +14,12 @@
 namespace platform {
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
+float Camera::effectiveFieldOfView() const {
+    if (minHorizontalFieldOfView <= 0) return fieldOfView;
+    float neededVertical = 2 * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) / 2) / aspect());
+    return std::max(fieldOfView, std::min(glm::degrees(neededVertical), 150.0f));
+}
 
 Mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();
@@ -23,7 +32,7 @@ Mat4 Camera::ProjectionMatrix() const {
         float h = orthographicSize, w = orthographicSize * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(effectiveFieldOfView()), aspect(), nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 px) const {
@@ -59,7 +68,7 @@ Camera* Camera::Main() {
     return best;
 }
 
-REGISTER_COMPONENT(Camera, Component, FIELD(orthographic), FIELD(fieldOfView), FIELD(orthographicSize),
+REGISTER_COMPONENT(Camera, Component, FIELD(orthographic), FIELD(fieldOfView), FIELD(minHorizontalFieldOfView), FIELD(orthographicSize),
                    FIELD(nearClip), FIELD(farClip), FIELD(clearColor), FIELD(clearDepthOnly), FIELD(depth),
                    FIELD(cullingMask), FIELD(drawOverUI));
 

@@ -18,6 +18,9 @@ class Camera : public Component {
 public:
     bool orthographic = false;
     float fieldOfView = 60;       // vertical, degrees
+    // When > 0, the view is widened on narrow (portrait) screens so that it always spans at
+    // least this many degrees across; the vertical field of view grows to match.
+    float minHorizontalFieldOfView = 0;
     float orthographicSize = 5;   // half the view's height in world units
     float nearClip = 0.05f;
     float farClip = 200;
@@ -28,6 +31,8 @@ public:
     bool drawOverUI = false;      // drawn after the UI canvas
 
     float aspect() const;
+    // The vertical field of view actually used, after widening for narrow screens.
+    float effectiveFieldOfView() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }

@@ -153,4 +153,23 @@ TEST_F(CameraTest, MainIsTheActiveCameraOfLowestDepth) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+TEST_F(CameraTest, NarrowScreensWidenTheViewToTheMinimumAcross) {
+    camera->fieldOfView = 60;
+    camera->minHorizontalFieldOfView = 70;
+    auto horizontalSpan = [&] {
+        Vec3 left = camera->ScreenPointToRay({0, Screen::height() / 2.0f}).direction;
+        Vec3 right = camera->ScreenPointToRay({float(Screen::width()), Screen::height() / 2.0f}).direction;
+        return glm::degrees(std::acos(glm::dot(left, right)));
+    };
+    const struct { int w, h; float across, vertical; } cases[] = {
+        {1280, 720, 91.5f, 60},   // wide enough already: untouched
+        {720, 1280, 70, 102.3f},  // portrait: widened until it spans 70 degrees
+    };
+    for (auto c : cases) {
+        Screen::SetSize(c.w, c.h);
+        EXPECT_NEAR(horizontalSpan(), c.across, 0.5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(camera->effectiveFieldOfView(), c.vertical, 0.5f) << c.w << "x" << c.h;
+    }
+}
+
 }  // namespace
