@@ -38,7 +38,7 @@ TEST_F(InventoryTest, OpeningShowsTheItemsPausesTheHeroAndHidesTheHud) {
     EXPECT_FALSE(inventory->panelCamera->activeInHierarchy());
     EXPECT_TRUE(hud->object().activeSelf());
     EXPECT_FALSE(hero->isPaused);
-    EXPECT_EQ(sounds, Strings{"Click"});
+    EXPECT_EQ(sounds, Strings({"Click", "Click"}));  // the HUD's button, then close
 }
 
 // none -> one -> none (same slot) -> one -> two -> none (third slot) -> one -> none (empty

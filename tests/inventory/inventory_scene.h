@@ -89,8 +89,7 @@ protected:
     void TapCombine() { TapButton(inventory->combineButton); }
     void TapDismantle() { TapButton(inventory->dismantleButton); }
     void TapClose() { Tap(CentreOf(*inventory->panel->Find("Close Button"))); }
-    // What the HUD's inventory button does after its click.
-    void OpenInventory() { inventory->ShowPanel(); }
+    void OpenInventory() { TapButton(hud->inventoryButton); }
     void Frames(int count) { rt.RunFrames(count); }
 
     // --- what the player sees ---
