@@ -79,15 +79,8 @@ void GameManager::LevelCompleted(int /*completedLevel*/) {
 // --- back key ---
 
 void GameManager::Update() {
-    if (BackKeyReleased()) AnswerBackKey();
-}
-
-// The key acts when it comes up, not while it is held.
-bool GameManager::BackKeyReleased() {
-    bool held = platform::Input::GetKey(platform::Key::Back);
-    bool released = backHeld_ && !held;
-    backHeld_ = held;
-    return released;
+    // The key acts when it comes up, not while it is held.
+    if (platform::Input::GetBackKeyUp()) AnswerBackKey();
 }
 
 void GameManager::AnswerBackKey() {

@@ -74,11 +74,9 @@ private:
     void SettleAfterLoaders();
 
     // Back key: the first rule that matches acts, and no other.
-    bool BackKeyReleased();
     void AnswerBackKey();
 
     Host host_{*this};
-    bool backHeld_ = false;
     bool levelCompleted_ = false;
 };
 

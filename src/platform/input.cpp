@@ -63,10 +63,14 @@ void InputSystem::MouseMove(Vec2 position) {
 void InputSystem::KeyEvent(Key key, bool down) {
     int k = static_cast<int>(key);
     if (down && !keyHeldRaw_[k]) keyPressed_[k] = true;
+    if (!down && keyHeldRaw_[k]) {
+        if (keyPressed_[k]) keyUpPending_[k] = true;  // let the press be seen first
+        else keyReleased_[k] = true;
+    }
     keyHeldRaw_[k] = down;
 }
 
-// Forgets what ended last frame and settles what was pending.
+// Forgets what ended this frame and settles what was pending, ready for the next frame.
 void InputSystem::RollOver() {
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.ended; }),
                    fingers_.end());
@@ -87,13 +91,19 @@ void InputSystem::RollOver() {
             mouse_->ended = true;
         }
     }
-    std::fill(std::begin(keyPressed_), std::end(keyPressed_), false);
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        keyPressed_[k] = false;
+        keyReleased_[k] = keyUpPending_[k];
+        keyUpPending_[k] = false;
+    }
 }
 
+// Events that arrive between frames (from pumps or straight calls) belong to the next frame:
+// the state is published, then made ready to collect the next frame's events.
 void InputSystem::BeginFrame() {
-    RollOver();
     for (auto& pump : pumps_) pump(*this);
     Publish();
+    RollOver();
 }
 
 Touch InputSystem::ToTouch(const Finger& f) {
@@ -127,6 +137,7 @@ void InputSystem::Publish() {
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         keyDown_[k] = keyPressed_[k];
         keyHeld_[k] = keyHeldRaw_[k] || keyPressed_[k];
+        keyUp_[k] = keyReleased_[k];
     }
 }
 

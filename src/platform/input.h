@@ -49,6 +49,7 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool keyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
     bool keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
+    bool keyUp(Key k) const { return keyUp_[static_cast<int>(k)]; }
     bool OverUi(Vec2 position) const { return overUi_ && overUi_(position); }
 
 private:
@@ -72,12 +73,15 @@ private:
     Vec2 mousePosition_{0};
     bool keyHeldRaw_[static_cast<int>(Key::Count)] = {};
     bool keyPressed_[static_cast<int>(Key::Count)] = {};
+    bool keyReleased_[static_cast<int>(Key::Count)] = {};
+    bool keyUpPending_[static_cast<int>(Key::Count)] = {};  // pressed and released in one frame
 
     std::vector<Touch> touches_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_{0};
     bool keyDown_[static_cast<int>(Key::Count)] = {};
     bool keyHeld_[static_cast<int>(Key::Count)] = {};
+    bool keyUp_[static_cast<int>(Key::Count)] = {};
 };
 
 // The running game's input.
@@ -91,7 +95,9 @@ struct Input {
     static Vec2 pointerPosition() { return system().pointerPosition(); }
     static bool GetKeyDown(Key k) { return system().keyDown(k); }
     static bool GetKey(Key k) { return system().keyHeld(k); }
+    static bool GetKeyUp(Key k) { return system().keyUp(k); }
     static bool GetBackKeyDown() { return system().keyDown(Key::Back); }
+    static bool GetBackKeyUp() { return system().keyUp(Key::Back); }
     static bool IsPointerOverUI() { return system().OverUi(system().pointerPosition()); }
     static bool IsTouchOverUI(int fingerId);
 };
