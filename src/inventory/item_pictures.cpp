@@ -24,18 +24,21 @@ struct FramedCamera {
         position_ = t.position();
         rotation_ = t.rotation();
         fieldOfView_ = camera.fieldOfView;
+        minHorizontal_ = camera.minHorizontalFieldOfView;
         clearDepthOnly_ = camera.clearDepthOnly;
         clearColor_ = camera.clearColor;
         const float reach = std::max({box.size.x, box.size.y, box.size.z}) * 0.5f * kMargin;
         t.SetRotation(platform::Quat(1, 0, 0, 0));
         t.SetPosition(box.center - Vec3(0, 0, kDistance + box.size.z * 0.5f));
         camera.fieldOfView = 2.0f * std::atan(reach / kDistance) * 180.0f / 3.14159265f;
+        camera.minHorizontalFieldOfView = 0;  // the photo is square: the frame is as set here
         camera.clearDepthOnly = false;
     }
     ~FramedCamera() {
         camera_.transform().SetPosition(position_);
         camera_.transform().SetRotation(rotation_);
         camera_.fieldOfView = fieldOfView_;
+        camera_.minHorizontalFieldOfView = minHorizontal_;
         camera_.clearDepthOnly = clearDepthOnly_;
         camera_.clearColor = clearColor_;
     }
@@ -49,6 +52,7 @@ private:
     Vec3 position_;
     platform::Quat rotation_;
     float fieldOfView_;
+    float minHorizontal_;
     bool clearDepthOnly_;
     platform::Color clearColor_;
 };

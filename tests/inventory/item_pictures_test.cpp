@@ -62,7 +62,7 @@ TEST(ItemPicturesTest, AModelIsPhotographedOnAClearGround) {
       {"name": "Light", "transform": {"rotation": [30, 20, 0]},
        "components": [{"type": "DirectionalLight", "intensity": 0.8}]},
       {"name": "Camera", "transform": {"position": [0, 0, -2]}, "active": false,
-       "components": [{"type": "Camera", "fieldOfView": 30, "clearDepthOnly": true}]},
+       "components": [{"type": "Camera", "fieldOfView": 30, "minHorizontalFieldOfView": 34, "clearDepthOnly": true}]},
       {"prefab": "Prefabs/Items/Small Gear", "name": "Gear", "active": true,
        "transform": {"rotation": [0, 0, 0]}}
     ]})"), "picture fixture", nullptr);
@@ -78,6 +78,7 @@ TEST(ItemPicturesTest, AModelIsPhotographedOnAClearGround) {
     // The camera is handed back as it was.
     EXPECT_TRUE(camera.clearDepthOnly);
     EXPECT_EQ(camera.fieldOfView, 30);
+    EXPECT_EQ(camera.minHorizontalFieldOfView, 34);
     EXPECT_EQ(camera.transform().position(), platform::Vec3(0, 0, -2));
 }
 
