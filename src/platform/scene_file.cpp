@@ -105,8 +105,44 @@ void ReadComponent(const Json& j, SceneObject& object, LoadContext& ctx, size_t 
 
 SceneObject* BuildObject(const Json& j, Transform* parent, LoadContext& ctx);
 
+// The first component of the type on the object or, searching depth first, below it.
+Component* FindComponentOfType(SceneObject& at, const TypeInfo& type) {
+    for (auto& c : at.components())
+        if (c->typeInfo().IsA(type)) return c.get();
+    for (Transform* child : at.transform.children())
+        if (Component* c = FindComponentOfType(child->object(), type)) return c;
+    return nullptr;
+}
+
+// An override sets fields of one component inside a prefab copy, with values (and
+// references) read in the placing file: {"type": "Panel", "object": "Child/Path", field: value}.
+void ApplyOverride(const Json& j, SceneObject& instance, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        ctx.Fail("an override needs the \"type\" of the component it sets");
+    std::string typeName = j["type"].get<std::string>();
+    const TypeInfo* type = Registry::Find(typeName);
+    if (!type) ctx.Fail("unknown component type '" + typeName + "'");
+    SceneObject* at = &instance;
+    if (j.contains("object")) {
+        FieldScope scope(ctx, "object");
+        std::string path;
+        FieldCodec<std::string>::Read(j["object"], path, ctx);
+        at = instance.Find(path);
+        if (!at) ctx.Fail("the prefab has no object '" + path + "'");
+    }
+    Component* target = FindComponentOfType(*at, *type);
+    if (!target) ctx.Fail("the prefab has no " + typeName + " there");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "type" || it.key() == "object") continue;
+        FieldScope field(ctx, typeName + "." + it.key());
+        const ComponentField* f = type->FindField(it.key());
+        if (!f) ctx.Fail("unknown field of " + typeName);
+        f->read(*target, it.value(), ctx);
+    }
+}
+
 SceneObject* BuildPrefabInstance(const Json& j, Transform* parent, LoadContext& ctx) {
-    CheckKeys(j, {"prefab", "id", "name", "active", "tag", "transform", "children"}, ctx);
+    CheckKeys(j, {"prefab", "id", "name", "active", "tag", "transform", "children", "overrides"}, ctx);
     std::string prefab;
     {
         FieldScope scope(ctx, "prefab");
@@ -122,6 +158,17 @@ SceneObject* BuildPrefabInstance(const Json& j, Transform* parent, LoadContext& 
     o->SetActive(active);
     if (j.contains("transform")) ReadTransform(j["transform"], o->transform, ctx);
     RememberId(j, ctx, o, nullptr);
+    if (j.contains("overrides")) {
+        const Json& list = j["overrides"];
+        if (!list.is_array()) {
+            FieldScope scope(ctx, "overrides");
+            ctx.Fail("expected a list of overrides");
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            FieldScope scope(ctx, "overrides[" + std::to_string(i) + "]");
+            ApplyOverride(list[i], *o, ctx);
+        }
+    }
     return o;
 }
 

@@ -1,8 +1,10 @@
 // Scene and prefab files: JSON under assets/. A file is {"objects": [object...]}; an object
 // is {"id", "name", "tag", "active", "layer", "persistent", "transform": {"position",
 // "rotation" (Euler degrees), "scale"}, "components": [{"type", "id", fields...}],
-// "children": [object...]} or {"prefab": "Prefabs/X", ...overrides}. References are ids
-// inside the same file, resolved once every object exists. Bad data throws ContentError.
+// "children": [object...]} or a prefab copy {"prefab": "Prefabs/X", "id", "name", "active",
+// "transform", "overrides": [{"type", "object" (path inside the copy), fields...}]}. References
+// are ids inside the same file, resolved once every object exists; an override's values are
+// read in the placing file, so they may point outside the copy. Bad data throws ContentError.
 #pragma once
 
 #include <string>

@@ -96,6 +96,18 @@ TEST_F(SceneFileTest, PrefabInsideASceneTakesTheOverrides) {
     EXPECT_EQ(lamp->GetComponent<Linker>()->target->object().name, "Bulb");
 }
 
+TEST_F(SceneFileTest, OverridesSetFieldsInsideACopyWithTheOuterFilesReferences) {
+    rt.LoadSceneNow("Linked");
+    SceneObject* room = rt.FindObject("Room");
+    SceneObject* lamp = room->Find("Lamp B");
+    ASSERT_NE(lamp, nullptr);
+    auto* bulb = lamp->Find("Bulb")->GetComponent<Linker>();
+    EXPECT_EQ(bulb->target, room->GetComponent<Linker>());
+    EXPECT_EQ(bulb->label, "lit");
+    EXPECT_EQ(lamp->GetComponent<Linker>()->objects, std::vector<SceneObject*>{room->Find("Door")});
+    EXPECT_EQ(lamp->GetComponent<Linker>()->target, bulb) << "fields not overridden keep the prefab's values";
+}
+
 TEST_F(SceneFileTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     rt.LoadSceneNow("Linked");
     SceneObject* room = rt.FindObject("Room");
@@ -159,4 +171,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"WrongKind", "WrongKind.json: object 'Room/Door', field 'Linker.pairs\\[1\\].count': expected int, got \"two\""},
         BadFile{"BadReference", "BadReference.json: object 'Room/Door', field 'Linker.target': no object or component with id 'nowhere'"},
         BadFile{"BadEnum", "BadEnum.json: object 'Room/Door', field 'Linker.mode': expected one of Soft, Loud"},
+        BadFile{"BadOverride", "BadOverride.json: object 'Room/Lamp', field 'overrides\\[0\\].object': the prefab has no object 'Shade'"},
         BadFile{"Missing", "Missing.json: file not found"}));
