@@ -63,27 +63,15 @@ void StopMoveObjectsOn(const platform::SceneObject& object) {
 
 // --- MoveObject ---
 
-// The platform has already stopped the routine.
-void MoveObject::OnDisable() {
-    animating_ = false;
-    motion_ = 0;
-}
-
-void MoveObject::StopAnimating() {
-    animating_ = false;
-    StopRoutine(motion_);
-    motion_ = 0;
-}
-
 // A trigger while moving is dropped, chain and all.
 void MoveObject::DoAction() {
-    if (animating_ || targetTransformsStruct.empty()) return;
+    if (isAnimating() || targetTransformsStruct.empty()) return;
     StopMoveObjectsOn(object());
-    motion_ = StartRoutine(Motion(time));
+    StartMotion(Motion(time));
 }
 
 Routine MoveObject::Motion(float legTime) {
-    animating_ = true;
+    BeginMotion();
     const float T = TimedMotionDuration(legTime);
     Transform& t = transform();
     const size_t last = targetTransformsStruct.size() - 1;
@@ -107,39 +95,26 @@ Routine MoveObject::Motion(float legTime) {
         StepToward(t, leg, j);
         if (!arrived && IsNear(t, leg)) {
             arrived = true;
-            animating_ = false;
-            NextAction();
+            Arrive();
         }
         co_await NextFrame{};
         j += Time::deltaTime() / T;
         if (j >= 1) break;
     }
     Land(t, leg);
-    motion_ = 0;
+    Landed();
 }
 
 // --- MoveObjectConstant ---
 
-// The platform has already stopped the routine.
-void MoveObjectConstant::OnDisable() {
-    animating_ = false;
-    motion_ = 0;
-}
-
-void MoveObjectConstant::StopAnimating() {
-    animating_ = false;
-    StopRoutine(motion_);
-    motion_ = 0;
-}
-
 void MoveObjectConstant::DoAction() {
-    if (animating_) return;
+    if (isAnimating()) return;
     StopMoveObjectsOn(object());
-    motion_ = StartRoutine(Motion(time));
+    StartMotion(Motion(time));
 }
 
 Routine MoveObjectConstant::Motion(float duration) {
-    animating_ = true;
+    BeginMotion();
     const float T = TimedMotionDuration(duration);
     Transform& t = transform();
     const Vec3 startPos = t.localPosition;
@@ -155,9 +130,7 @@ Routine MoveObjectConstant::Motion(float duration) {
     }
     t.localPosition = targetPos;
     t.localRotation = endRot;
-    animating_ = false;
-    motion_ = 0;
-    NextAction();
+    Finish();
 }
 
 // --- MoveObjectOnly ---
@@ -169,8 +142,8 @@ void MoveObjectOnly::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(MoveObject, ObjectAction, FIELD(time), FIELD(targetTransformsStruct), OPERATION(StopAnimating));
-REGISTER_COMPONENT(MoveObjectConstant, ObjectAction, FIELD(time), FIELD(targetPos), FIELD(targetRot),
+REGISTER_COMPONENT(MoveObject, TimedAction, FIELD(time), FIELD(targetTransformsStruct), OPERATION(StopAnimating));
+REGISTER_COMPONENT(MoveObjectConstant, TimedAction, FIELD(time), FIELD(targetPos), FIELD(targetRot),
                    OPERATION(StopAnimating));
 REGISTER_COMPONENT(MoveObjectOnly, ObjectAction, FIELD(targetPos), FIELD(targetRot));
 

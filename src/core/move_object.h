@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/object_action.h"
+#include "core/timed_action.h"
 #include "platform/math.h"
 #include "platform/registry.h"
 #include "platform/routine.h"
@@ -28,49 +29,30 @@ void StopMoveObjectsOn(const platform::SceneObject& object);
 // Eases through the poses in turn, each step blending from where the object is now.
 // The chain continues on arrival near the last pose (30% of that leg's start offset);
 // the object then eases on and lands exactly when the leg's time is up.
-class MoveObject : public ObjectAction {
+class MoveObject : public TimedAction {
 public:
     float time = 0;
     std::vector<TargetTransformStruct> targetTransformsStruct;
-
-    bool isAnimating() const { return animating_; }
-    // Ends the motion where it stands; the chain does not continue.
-    void StopAnimating();
-
-    // Hiding the object ends its motion; shown again, it takes triggers again.
-    void OnDisable() override;
 
 protected:
     void DoAction() override;
 
 private:
     platform::Routine Motion(float legTime);
-
-    bool animating_ = false;
-    platform::RoutineId motion_ = 0;
 };
 
 // Straight to one pose at constant speed in `time` seconds; the chain continues at the end.
-class MoveObjectConstant : public ObjectAction {
+class MoveObjectConstant : public TimedAction {
 public:
     float time = 0;
     platform::Vec3 targetPos{0, 0, 0};
     platform::Vec3 targetRot{0, 0, 0};
-
-    bool isAnimating() const { return animating_; }
-    void StopAnimating();
-
-    // Hiding the object ends its motion; shown again, it takes triggers again.
-    void OnDisable() override;
 
 protected:
     void DoAction() override;
 
 private:
     platform::Routine Motion(float duration);
-
-    bool animating_ = false;
-    platform::RoutineId motion_ = 0;
 };
 
 // Puts the object on the pose at once.

@@ -22,16 +22,10 @@ float Progress(float legTime) { return legTime > 0 ? Time::deltaTime() / legTime
 
 }  // namespace
 
-// The platform has already stopped the routine.
-void MoveRotate::OnDisable() {
-    animating_ = false;
-    motion_ = 0;
-}
-
 void MoveRotate::DoAction() {
-    if (animating_ || targetPos.empty()) return;
-    StopRoutine(motion_);
-    motion_ = StartRoutine(Motion(time));
+    if (isAnimating() || targetPos.empty()) return;
+    StopAnimating();  // a motion still landing after its arrival
+    StartMotion(Motion(time));
 }
 
 void MoveRotate::StepToward(Vec3 point, float j) {
@@ -42,7 +36,7 @@ void MoveRotate::StepToward(Vec3 point, float j) {
 }
 
 platform::Routine MoveRotate::Motion(float legTime) {
-    animating_ = true;
+    BeginMotion();
     platform::Transform& t = transform();
     const size_t last = targetPos.size() - 1;
 
@@ -67,18 +61,17 @@ platform::Routine MoveRotate::Motion(float legTime) {
         StepToward(point, j);
         if (!arrived && glm::distance(t.localPosition, point) <= threshold) {
             arrived = true;
-            animating_ = false;
-            NextAction();
+            Arrive();
         }
         co_await platform::NextFrame{};
         j += Progress(legTime);
         if (j >= 1) break;
     }
     t.localPosition = point;
-    motion_ = 0;
+    Landed();
 }
 
-REGISTER_COMPONENT(MoveRotate, ObjectAction, FIELD(time), FIELD(targetPos), FIELD(rotationAxis),
+REGISTER_COMPONENT(MoveRotate, TimedAction, FIELD(time), FIELD(targetPos), FIELD(rotationAxis),
                    FIELD(rotationSpeed));
 
 }  // namespace hollowmere

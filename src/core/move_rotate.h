@@ -5,23 +5,18 @@
 
 #include <vector>
 
-#include "core/object_action.h"
+#include "core/timed_action.h"
 #include "platform/math.h"
 #include "platform/routine.h"
 
 namespace hollowmere {
 
-class MoveRotate : public ObjectAction {
+class MoveRotate : public TimedAction {
 public:
     float time = 0;
     std::vector<platform::Vec3> targetPos;
     platform::Vec3 rotationAxis{0, 1, 0};
     float rotationSpeed = 0;
-
-    bool isAnimating() const { return animating_; }
-
-    // Hiding the object ends its motion; shown again, it takes triggers again.
-    void OnDisable() override;
 
 protected:
     void DoAction() override;
@@ -29,9 +24,6 @@ protected:
 private:
     platform::Routine Motion(float legTime);
     void StepToward(platform::Vec3 point, float j);
-
-    bool animating_ = false;
-    platform::RoutineId motion_ = 0;
 };
 
 }  // namespace hollowmere

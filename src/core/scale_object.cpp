@@ -7,26 +7,14 @@
 
 namespace hollowmere {
 
-// The platform has already stopped the routine.
-void ScaleObjectConstant::OnDisable() {
-    animating_ = false;
-    motion_ = 0;
-}
-
-void ScaleObjectConstant::StopAnimating() {
-    animating_ = false;
-    StopRoutine(motion_);
-    motion_ = 0;
-}
-
 void ScaleObjectConstant::DoAction() {
-    if (animating_) return;
+    if (isAnimating()) return;
     StopMoveObjectsOn(object());
-    motion_ = StartRoutine(Motion(time));
+    StartMotion(Motion(time));
 }
 
 platform::Routine ScaleObjectConstant::Motion(float duration) {
-    animating_ = true;
+    BeginMotion();
     const float T = TimedMotionDuration(duration);
     platform::Transform& t = transform();
     const platform::Vec3 start = t.localScale;
@@ -38,9 +26,7 @@ platform::Routine ScaleObjectConstant::Motion(float duration) {
         if (i >= 1) break;
     }
     t.localScale = targetScale;
-    animating_ = false;
-    motion_ = 0;
-    NextAction();
+    Finish();
 }
 
 void ScaleObjectOnly::DoAction() {
@@ -49,7 +35,7 @@ void ScaleObjectOnly::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(ScaleObjectConstant, ObjectAction, FIELD(time), FIELD(targetScale), OPERATION(StopAnimating));
+REGISTER_COMPONENT(ScaleObjectConstant, TimedAction, FIELD(time), FIELD(targetScale), OPERATION(StopAnimating));
 REGISTER_COMPONENT(ScaleObjectOnly, ObjectAction, FIELD(targetScale));
 
 }  // namespace hollowmere

@@ -4,30 +4,22 @@
 
 #include "core/move_object.h"
 #include "core/object_action.h"
+#include "core/timed_action.h"
 #include "platform/math.h"
 #include "platform/routine.h"
 
 namespace hollowmere {
 
-class ScaleObjectConstant : public ObjectAction {
+class ScaleObjectConstant : public TimedAction {
 public:
     float time = 0;
     platform::Vec3 targetScale{1, 1, 1};
-
-    bool isAnimating() const { return animating_; }
-    void StopAnimating();
-
-    // Hiding the object ends its motion; shown again, it takes triggers again.
-    void OnDisable() override;
 
 protected:
     void DoAction() override;
 
 private:
     platform::Routine Motion(float duration);
-
-    bool animating_ = false;
-    platform::RoutineId motion_ = 0;
 };
 
 class ScaleObjectOnly : public ObjectAction {

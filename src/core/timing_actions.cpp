@@ -6,18 +6,17 @@
 namespace hollowmere {
 
 void Wait::DoAction() {
-    if (isAnimating) return;
+    if (isAnimating()) return;
     StopAllRoutines();
-    StartRoutine(WaitRoutine());
+    StartMotion(WaitRoutine());
 }
 
 platform::Routine Wait::WaitRoutine() {
-    isAnimating = true;
+    BeginMotion();
     co_await platform::WaitSeconds{time};
-    isAnimating = false;
-    NextAction();
+    Finish();
 }
 
-REGISTER_COMPONENT(Wait, ObjectAction, FIELD(time));
+REGISTER_COMPONENT(Wait, TimedAction, FIELD(time));
 
 }  // namespace hollowmere

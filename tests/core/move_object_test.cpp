@@ -2,10 +2,10 @@
 // rule, where a timed step falls in a depth-first chain), the constant move and the jump.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/interactable.h"
 #include "core/move_object.h"
-#include "platform/runtime.h"
 
 namespace hollowmere {
 namespace {
@@ -16,18 +16,10 @@ using testing::ActionRecorder;
 using testing::ComponentOn;
 using testing::ObjectNamed;
 
-class MoveObjectTest : public ::testing::Test {
+class MoveObjectTest : public testing::ActionFixture<> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        ActionRecorder::Log().clear();
-        testing::LoadActionFixture("move_object.json");
-        rt.Frame();
-    }
-    void RunSeconds(float seconds) { rt.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    MoveObjectTest() : ActionFixture("move_object.json") {}
     Vec3 PositionOf(const std::string& name) { return ObjectNamed(name).transform.localPosition; }
-
-    platform::Runtime rt;
 };
 
 TEST_F(MoveObjectTest, TimesUnderHalfASecondRunAsFiveSecondLegs) {

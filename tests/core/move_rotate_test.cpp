@@ -2,10 +2,10 @@
 // order, and the position lands exactly while the turn stays where the spin left it.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/easing.h"
 #include "core/move_rotate.h"
-#include "platform/runtime.h"
 
 namespace hollowmere {
 namespace {
@@ -15,16 +15,9 @@ using testing::ActionRecorder;
 using testing::ComponentOn;
 using testing::ObjectNamed;
 
-class MoveRotateTest : public ::testing::Test {
+class MoveRotateTest : public testing::ActionFixture<> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        testing::LoadActionFixture("move_rotate.json");
-        rt.Frame();
-    }
-    void RunSeconds(float seconds) { rt.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
-
-    platform::Runtime rt;
+    MoveRotateTest() : ActionFixture("move_rotate.json") {}
 };
 
 TEST_F(MoveRotateTest, SpinsAtItsRateForTheWholeMotion) {

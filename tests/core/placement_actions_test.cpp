@@ -3,11 +3,11 @@
 // handed to and from the physics, and resets of room objects.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/easing.h"
 #include "core/placement_actions.h"
 #include "core/stand_spot.h"
-#include "platform/runtime.h"
 
 namespace hollowmere {
 namespace {
@@ -24,17 +24,10 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class PlacementActionsTest : public ::testing::Test {
+class PlacementActionsTest : public testing::ActionFixture<> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        ActionRecorder::Log().clear();
-        testing::LoadActionFixture("placement_actions.json");
-        rt.Frame();
-    }
+    PlacementActionsTest() : ActionFixture("placement_actions.json") {}
     platform::Transform& Placement(const std::string& name) { return ObjectNamed(name).transform; }
-
-    platform::Runtime rt;
 };
 
 TEST_F(PlacementActionsTest, FollowersCopyOrMirrorTheLeadersLocalPlacement) {

@@ -2,6 +2,7 @@
 // among a list of spots.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/hero.h"
 #include "core/position_checkers.h"
@@ -12,22 +13,12 @@
 namespace hollowmere {
 namespace {
 
+using testing::CheckerCase;
 using testing::ComponentOn;
 
-struct CheckerCase {
-    const char* name;
-    bool expected;
-};
-
-class PositionCheckerTest : public ::testing::TestWithParam<CheckerCase> {
+class PositionCheckerTest : public testing::ActionFixture<::testing::TestWithParam<CheckerCase>> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        testing::LoadActionFixture("checkers.json");
-        rt.Frame();
-    }
-
-    platform::Runtime rt;
+    PositionCheckerTest() : ActionFixture("checkers.json") {}
 };
 
 TEST_P(PositionCheckerTest, ComparesTheLocalCoordinateWithInclusiveLimits) {
@@ -40,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, PositionCheckerTest,
                                            CheckerCase{"PositionUnderLimit", false}, CheckerCase{"PositionOnZ", true},
                                            CheckerCase{"PositionWithinBand", true},
                                            CheckerCase{"PositionAnyOfEmpty", false}),
-                         [](const ::testing::TestParamInfo<CheckerCase>& info) { return std::string(info.param.name); });
+                         testing::CheckerCaseName);
 
 TEST(SpotCheckerTest, PassesOnlyWhenTheHerosSpotIsListed) {
     platform::Runtime rt;

@@ -2,10 +2,10 @@
 // object's eased moves.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/move_object.h"
 #include "core/scale_object.h"
-#include "platform/runtime.h"
 
 namespace hollowmere {
 namespace {
@@ -15,16 +15,9 @@ using testing::ActionRecorder;
 using testing::ComponentOn;
 using testing::ObjectNamed;
 
-class ScaleObjectTest : public ::testing::Test {
+class ScaleObjectTest : public testing::ActionFixture<> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        testing::LoadActionFixture("scale_object.json");
-        rt.Frame();
-    }
-    void RunSeconds(float seconds) { rt.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
-
-    platform::Runtime rt;
+    ScaleObjectTest() : ActionFixture("scale_object.json") {}
 };
 
 TEST_F(ScaleObjectTest, ShortScaleTakesFiveSecondsAndDropsRetriggers) {

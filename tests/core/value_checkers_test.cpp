@@ -2,6 +2,7 @@
 // objects, each under the all-of and any-of rules, with empty lists and missing keys.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/value_checkers.h"
 #include "platform/runtime.h"
@@ -9,20 +10,11 @@
 namespace hollowmere {
 namespace {
 
-struct CheckerCase {
-    const char* name;  // the fixture object carrying the checker
-    bool expected;
-};
+using testing::CheckerCase;
 
-class ValueCheckersTest : public ::testing::TestWithParam<CheckerCase> {
+class ValueCheckersTest : public testing::ActionFixture<::testing::TestWithParam<CheckerCase>> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        testing::LoadActionFixture("checkers.json");
-        rt.Frame();
-    }
-
-    platform::Runtime rt;
+    ValueCheckersTest() : ActionFixture("checkers.json") {}
 };
 
 TEST_P(ValueCheckersTest, AnswersItsRecordsUnderItsRule) {
@@ -44,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ValueCheckersTest,
                                            CheckerCase{"InactiveUnderHiddenParent", true},
                                            CheckerCase{"ActiveAllOfShownAndHidden", true},
                                            CheckerCase{"ActiveAnyOfHiddenShown", false}),
-                         [](const ::testing::TestParamInfo<CheckerCase>& info) { return std::string(info.param.name); });
+                         testing::CheckerCaseName);
 
 TEST(ValueCheckersRule, StopsAtTheFirstRecordThatDecides) {
     platform::Runtime rt;
