@@ -23,15 +23,15 @@ std::unordered_map<std::string, AudioClipRef>& Cache() {
 
 // Decodes a WAV file and converts it to 16-bit stereo at the mixer's rate; empty on failure.
 std::vector<int16_t> DecodeWav(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec loaded;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &loaded, &data, &length)) {
         Log("audio: cannot read " + file + ": " + SDL_GetError());
         return {};
     }
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    int built = SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, AUDIO_S16SYS,
                                   AudioClip::kChannels, AudioClip::kSampleRate);
     if (built < 0) {
         Log("audio: cannot convert " + file + ": " + SDL_GetError());
