@@ -4,6 +4,7 @@
 // Update every frame while active. Deactivation stops the component's routines.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/routine.h"
@@ -14,6 +15,13 @@ class SceneObject;
 class Transform;
 class Collider;
 struct TypeInfo;
+
+// A fault in level data that shows only once references are resolved (a button naming an
+// operation its target lacks): the field it concerns, and what is wrong.
+struct ContentProblem {
+    std::string field;
+    std::string what;
+};
 
 class Component {
 public:
@@ -45,6 +53,9 @@ public:
     virtual void OnDestroy() {}
     // A body entered the trigger volume on this object (or this object's body entered one).
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    // Asked once the file that built this component has resolved its references; a problem
+    // stops the load with the file, the object and the field named.
+    virtual std::optional<ContentProblem> CheckLoaded() const { return std::nullopt; }
 
 private:
     friend class SceneObject;

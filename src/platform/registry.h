@@ -40,6 +40,8 @@ public:
 
     std::unordered_map<std::string, SceneObject*> objectIds;
     std::unordered_map<std::string, Component*> componentIds;
+    // Every component the file built, with its object's path, for the checks after fix-ups.
+    std::vector<std::pair<Component*, std::string>> built;
 
 private:
     std::vector<std::function<void()>> fixups_;

@@ -92,6 +92,7 @@ void ReadComponent(const Json& j, SceneObject& object, LoadContext& ctx, size_t 
     if (!type) ctx.Fail("unknown component type '" + typeName + "'");
     if (!type->create) ctx.Fail("component type '" + typeName + "' cannot be created on its own");
     Component* c = object.AttachComponent(type->create());
+    ctx.built.emplace_back(c, ctx.objectPath);
     ctx.fieldPath.back() = typeName;
     RememberId(j, ctx, &object, c);
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -217,6 +218,16 @@ SceneObject* BuildObject(const Json& j, Transform* parent, LoadContext& ctx) {
     return o;
 }
 
+void CheckBuiltComponents(LoadContext& ctx) {
+    for (auto& [component, objectPath] : ctx.built) {
+        std::optional<ContentProblem> problem = component->CheckLoaded();
+        if (!problem) continue;
+        ctx.objectPath = objectPath;
+        ctx.fieldPath = {component->typeInfo().name + "." + problem->field};
+        ctx.Fail(problem->what);
+    }
+}
+
 // Releases the activation hold however the load ends; a failed load leaves nothing behind.
 struct LoadGuard {
     std::vector<SceneObject*> roots;
@@ -245,6 +256,7 @@ std::vector<SceneObject*> SceneFile::LoadDocument(const Json& doc, const std::st
         if (it.key() != "objects") throw ContentError(name + ": unknown top-level key '" + it.key() + "'");
     for (const Json& j : doc["objects"]) guard.roots.push_back(BuildObject(j, parent, ctx));
     ctx.RunFixups();
+    CheckBuiltComponents(ctx);
     guard.ok = true;
     return guard.roots;
 }

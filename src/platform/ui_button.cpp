@@ -41,15 +41,19 @@ Color UiButton::tint() const {
     return {1, 1, 1, 1};
 }
 
-const ComponentField* UiButton::ResolveOperation() const {
-    if (operation.empty()) return nullptr;
-    if (!target) FailBinding(*this, "operation '" + operation + "' has no target");
+std::optional<ContentProblem> UiButton::CheckLoaded() const {
+    if (operation.empty()) return std::nullopt;
+    if (!target) return ContentProblem{"operation", "operation '" + operation + "' has no target"};
     const TypeInfo& type = target->typeInfo();
-    const ComponentField* op = type.FindOperation(operation);
-    if (!op)
-        FailBinding(*this, type.name + " has no operation '" + operation + "' (its operations: " +
-                               OperationsOf(type) + ")");
-    return op;
+    if (!type.FindOperation(operation))
+        return ContentProblem{"operation", type.name + " has no operation '" + operation + "' (its operations: " +
+                                               OperationsOf(type) + ")"};
+    return std::nullopt;
+}
+
+const ComponentField* UiButton::ResolveOperation() const {
+    if (std::optional<ContentProblem> problem = CheckLoaded()) FailBinding(*this, problem->what);
+    return operation.empty() ? nullptr : target->typeInfo().FindOperation(operation);
 }
 
 void UiButton::Click() {

@@ -1,6 +1,7 @@
 // UiButton: a tap target. A tap that begins and ends on the button clicks it: onClick runs
 // (for code), then the operation named in the scene file is called on the target component.
-// The operation is checked when the button is created; an unknown one is a content error.
+// The operation is checked once the scene file is loaded (and again when a button made in code
+// is created); an unknown one is a content error.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,7 @@ public:
     void Click();
 
     void OnCreate() override;
+    std::optional<ContentProblem> CheckLoaded() const override;
     void OnDisable() override;
     void OnDestroy() override;
 

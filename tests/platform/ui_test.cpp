@@ -382,9 +382,10 @@ TEST_F(UiTest, ButtonWithUnknownOperationIsAContentError) {
     };
     const Case cases[] = {
         {"unknown name", R"({"type": "UiButton", "target": "counter", "operation": "Nope"})",
-         "object 'Canvas/Button', field 'UiButton.operation': TapCounter has no operation 'Nope' \\(its operations: "
-         "Count\\)"},
-        {"no target", R"({"type": "UiButton", "operation": "Count"})", "operation 'Count' has no target"},
+         "ui test: object 'Canvas/Button', field 'UiButton.operation': TapCounter has no operation 'Nope' "
+         "\\(its operations: Count\\)"},
+        {"no target", R"({"type": "UiButton", "operation": "Count"})",
+         "ui test: object 'Canvas/Button', field 'UiButton.operation': operation 'Count' has no target"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -393,7 +394,15 @@ TEST_F(UiTest, ButtonWithUnknownOperationIsAContentError) {
             {"name": "Canvas", "components": [{"type": "Canvas"}],
              "children": [{"name": "Button", "components": [{"type": "UiRect"}, )") +
                             c.button + "]}]}]}";
-        EXPECT_EXIT(Load(scene.c_str()), testing::ExitedWithCode(2), c.message);
+        EXPECT_EXIT(
+            {
+                try {
+                    Load(scene.c_str());
+                } catch (const ContentError& e) {
+                    ExitWithContentError(e);
+                }
+            },
+            testing::ExitedWithCode(2), c.message);
     }
 }
 
