@@ -102,14 +102,16 @@ SceneObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
 
 void Runtime::Destroy(SceneObject* object) {
     if (!object || object->destroyed_) return;
+    // Marked before the disable hooks run, so a hook that destroys the object again (or
+    // asks whether it is active) sees it already on its way out.
     bool was = object->activeInHierarchy();
-    if (was) object->PropagateActivation(false);
     std::function<void(SceneObject*)> mark = [&](SceneObject* o) {
         o->destroyed_ = true;
         for (Transform* child : o->transform.children()) mark(&child->object());
     };
     mark(object);
     pendingDestroy_.push_back(object);
+    if (was) object->PropagateActivation(false);
 }
 
 void Runtime::DestroyPending() {

@@ -113,3 +113,29 @@ TEST_F(LifecycleTest, LoadedSceneRunsCreationAfterAllReferencesResolve) {
     SceneFile::LoadDocument(doc, "lifecycle", nullptr);
     EXPECT_EQ(gLog, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable"}));
 }
+
+namespace {
+
+// Destroys its own object when it is switched off, as a self-removing effect would.
+class DestroyOnDisable : public Component {
+public:
+    void OnDisable() override {
+        gLog.push_back("self:disable");
+        Runtime::Get().Destroy(&object());
+    }
+    void OnDestroy() override { gLog.push_back("self:destroy"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, DestroyCalledFromOnDisableRunsEachHookOnce) {
+    SceneObject* o = rt.CreateObject("A");
+    o->AddComponent<DestroyOnDisable>();
+    o->AddComponent<Recorder>();
+    rt.Frame();
+    gLog.clear();
+    rt.Destroy(o);
+    rt.Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"self:disable", "r:disable", "self:destroy", "r:destroy"}));
+    EXPECT_EQ(rt.FindObject("A"), nullptr);
+}
