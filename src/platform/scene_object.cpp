@@ -32,7 +32,9 @@ void SceneObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
 void SceneObject::PropagateActivation(bool nowActive) {
     Runtime& rt = Runtime::Get();
     if (rt.activationHeld()) return;
-    for (size_t i = 0; i < components_.size(); ++i) {
+    // A component added by one of these hooks ran its own on attaching; it is not visited.
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i].get();
         if (nowActive) {
             if (!activeInHierarchy()) return;  // a hook switched us off again

@@ -126,6 +126,18 @@ public:
     void OnDestroy() override { gLog.push_back("self:destroy"); }
 };
 
+// Adds a Recorder to its own object from inside OnEnable.
+class AddsRecorderOnEnable : public Component {
+public:
+    void OnEnable() override {
+        if (!added) {
+            added = true;
+            object().AddComponent<Recorder>()->label = "added";
+        }
+    }
+    bool added = false;
+};
+
 }  // namespace
 
 TEST_F(LifecycleTest, DestroyCalledFromOnDisableRunsEachHookOnce) {
@@ -138,4 +150,15 @@ TEST_F(LifecycleTest, DestroyCalledFromOnDisableRunsEachHookOnce) {
     rt.Frame();
     EXPECT_EQ(gLog, (std::vector<std::string>{"self:disable", "r:disable", "self:destroy", "r:destroy"}));
     EXPECT_EQ(rt.FindObject("A"), nullptr);
+}
+
+TEST_F(LifecycleTest, ComponentAddedInsideAnotherOnEnableIsEnabledOnce) {
+    SceneObject* o = rt.CreateObject("A");
+    o->SetActive(false);
+    o->AddComponent<AddsRecorderOnEnable>();
+    o->SetActive(true);
+    // The label is set after AddComponent returns, so the hooks it ran log the default.
+    EXPECT_EQ(gLog, (std::vector<std::string>{"r:create", "r:enable"}));
+    rt.Frame();
+    EXPECT_EQ(gLog.back(), "added:update");
 }
