@@ -229,9 +229,12 @@ void CheckBuiltComponents(LoadContext& ctx) {
 }
 
 // Releases the activation hold however the load ends; a failed load leaves nothing behind.
+// Every object made since the load began is removed, also the half-built one that failed
+// before it could be counted among the roots.
 struct LoadGuard {
     std::vector<SceneObject*> roots;
     bool ok = false;
+    size_t firstMade = Runtime::Get().objects().size();
     LoadGuard() { Runtime::Get().HoldActivation(); }
     ~LoadGuard() {
         Runtime& rt = Runtime::Get();
@@ -239,7 +242,9 @@ struct LoadGuard {
             rt.ReleaseActivation(roots);
             return;
         }
-        for (SceneObject* r : roots) rt.Destroy(r);
+        std::vector<SceneObject*> made;
+        for (size_t i = firstMade; i < rt.objects().size(); ++i) made.push_back(rt.objects()[i].get());
+        for (SceneObject* o : made) rt.Destroy(o);
         rt.ReleaseActivation({});
     }
 };

@@ -173,3 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BadEnum", "BadEnum.json: object 'Room/Door', field 'Linker.mode': expected one of Soft, Loud"},
         BadFile{"BadOverride", "BadOverride.json: object 'Room/Lamp', field 'overrides\\[0\\].object': the prefab has no object 'Shade'"},
         BadFile{"Missing", "Missing.json: file not found"}));
+
+TEST_F(SceneFileTest, FailedLoadLeavesNoObjectBehindNotEvenTheOneThatFailed) {
+    SceneObject* holder = rt.CreateObject("Holder");
+    Json doc = Json::parse(R"({"objects": [
+        {"name": "Good", "components": [{"type": "Linker", "label": "fine"}]},
+        {"name": "Bad", "components": [{"type": "Linker", "label": "half"}, {"type": "Linker", "targett": null}],
+         "children": [{"name": "Never"}]}
+    ]})");
+    EXPECT_THROW(SceneFile::LoadDocument(doc, "broken", &holder->transform), ContentError);
+    rt.Frame();
+    EXPECT_EQ(holder->transform.childCount(), 0);
+    EXPECT_EQ(rt.FindObject("Good"), nullptr);
+    EXPECT_EQ(rt.FindObject("Bad"), nullptr);
+    EXPECT_EQ(rt.objects().size(), 1u);
+}
