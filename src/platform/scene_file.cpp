@@ -304,7 +304,10 @@ SceneObject* SceneFile::CloneObject(const SceneObject& original, Transform* pare
     rt.HoldActivation();
     CloneMap map;
     std::vector<std::pair<Component*, const Component*>> pairs;
-    SceneObject* copy = CloneTree(original, parent, map, pairs);
+    // Built at the root and placed afterwards, so a copy going under the original itself is
+    // not met again while the original's children are walked.
+    SceneObject* copy = CloneTree(original, nullptr, map, pairs);
+    copy->transform.SetParent(parent, false);
     for (auto& [made, source] : pairs)
         for (const ComponentField* f : source->typeInfo().AllFields()) f->copy(*made, *source, map);
     rt.ReleaseActivation({copy});

@@ -188,3 +188,14 @@ TEST_F(SceneFileTest, FailedLoadLeavesNoObjectBehindNotEvenTheOneThatFailed) {
     EXPECT_EQ(rt.FindObject("Bad"), nullptr);
     EXPECT_EQ(rt.objects().size(), 1u);
 }
+
+TEST_F(SceneFileTest, CloneUnderTheOriginalCopiesTheTreeOnce) {
+    rt.LoadSceneNow("Linked");
+    SceneObject* lamp = rt.FindObject("Room")->Find("Lamp A");
+    int childrenBefore = lamp->transform.childCount();
+    SceneObject* copy = rt.Clone(*lamp, &lamp->transform);
+    EXPECT_EQ(copy->transform.parent(), &lamp->transform);
+    EXPECT_EQ(lamp->transform.childCount(), childrenBefore + 1);
+    EXPECT_EQ(copy->transform.childCount(), childrenBefore);
+    EXPECT_EQ(copy->GetComponent<Linker>()->target, copy->Find("Bulb")->GetComponent<Linker>());
+}
