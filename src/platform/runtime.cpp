@@ -183,8 +183,7 @@ void Runtime::ReplaceScene(const std::string& sceneName) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeSceneChange();
     for (SceneObject* root : RootObjects())
         if (!root->persistent_) DestroyNow(root);
-    CompactLive();
-    sceneName_ = sceneName;
+    sceneName_ = sceneName;  // the live list keeps its gaps until the frame's end
     try {
         SceneFile::LoadObjects(file, nullptr);
     } catch (const ContentError& e) {

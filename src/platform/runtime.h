@@ -87,7 +87,8 @@ public:
     }
 
     // --- scenes and prefabs (named by resource paths under assets/) ---
-    // Loads at once, replacing every object that is not persistent. Bad data exits.
+    // Loads at once, replacing every object that is not persistent. Bad data exits. Only
+    // between frames (start-up, tests); during a frame use LoadScene.
     void LoadSceneNow(const std::string& sceneName);
     // Takes effect at the end of this frame.
     void LoadScene(const std::string& sceneName);
