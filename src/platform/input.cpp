@@ -33,14 +33,17 @@ void InputSystem::FingerMove(int fingerId, Vec2 position) {
     if (Finger* f = FindFinger(fingerId)) f->position = position;
 }
 
-void InputSystem::FingerUp(int fingerId, Vec2 position) {
-    Finger* f = FindFinger(fingerId);
-    if (!f) return;
-    f->position = position;
-    if (f->began)
-        f->endPending = true;
+// A finger lifted in the frame it came down ends in the next one, so both are seen.
+void InputSystem::Lift(Finger& f, Vec2 position) {
+    f.position = position;
+    if (f.began)
+        f.endPending = true;
     else
-        f->ended = true;
+        f.ended = true;
+}
+
+void InputSystem::FingerUp(int fingerId, Vec2 position) {
+    if (Finger* f = FindFinger(fingerId)) Lift(*f, position);
 }
 
 // The mouse is a finger of its own, reported only while no real finger touches.
@@ -49,9 +52,7 @@ void InputSystem::MouseButton(bool down, Vec2 position) {
     if (down && !mouse_) {
         mouse_ = Finger{kMouseFinger, position, position, true, false, false};
     } else if (!down && mouse_ && !mouse_->ended) {
-        mouse_->position = position;
-        if (mouse_->began) mouse_->endPending = true;
-        else mouse_->ended = true;
+        Lift(*mouse_, position);
     }
 }
 
@@ -70,27 +71,22 @@ void InputSystem::KeyEvent(Key key, bool down) {
     keyHeldRaw_[k] = down;
 }
 
+void InputSystem::Settle(Finger& f) {
+    f.began = false;
+    f.frameStart = f.position;
+    if (f.endPending) {
+        f.endPending = false;
+        f.ended = true;
+    }
+}
+
 // Forgets what ended this frame and settles what was pending, ready for the next frame.
 void InputSystem::RollOver() {
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.ended; }),
                    fingers_.end());
-    for (auto& f : fingers_) {
-        f.began = false;
-        f.frameStart = f.position;
-        if (f.endPending) {
-            f.endPending = false;
-            f.ended = true;
-        }
-    }
+    for (auto& f : fingers_) Settle(f);
     if (mouse_ && mouse_->ended) mouse_.reset();
-    if (mouse_) {
-        mouse_->began = false;
-        mouse_->frameStart = mouse_->position;
-        if (mouse_->endPending) {
-            mouse_->endPending = false;
-            mouse_->ended = true;
-        }
-    }
+    if (mouse_) Settle(*mouse_);
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         keyPressed_[k] = false;
         keyReleased_[k] = keyUpPending_[k];

@@ -62,6 +62,8 @@ private:
         bool endPending = false;  // released in the frame it began: ends next frame
     };
     Finger* FindFinger(int id);
+    static void Lift(Finger& f, Vec2 position);
+    static void Settle(Finger& f);
     void RollOver();
     void Publish();
     static Touch ToTouch(const Finger& f);

@@ -469,6 +469,13 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     return impl_->Raycast(ray, hit, maxDistance);
 }
 
+// Entries know their place in their list, so removal swaps the last one into the gap.
+template <class Entry> void RemoveAt(std::vector<std::unique_ptr<Entry>>& list, size_t i) {
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+    list.pop_back();
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.entry_) return;
     auto entry = std::make_unique<ColliderEntry>();
@@ -493,11 +500,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl_->Leave(*e);
     impl_->Forget(e);
     collider.entry_ = nullptr;
-    auto& list = impl_->colliders;
-    size_t i = e->index;
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-    list.pop_back();
+    RemoveAt(impl_->colliders, e->index);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -514,11 +517,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     impl_->LeaveBody(*b);
     if (b->shapeFrom) b->shapeFrom->carrier = nullptr;
     body.entry_ = nullptr;
-    auto& list = impl_->bodies;
-    size_t i = b->index;
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-    list.pop_back();
+    RemoveAt(impl_->bodies, b->index);
 }
 
 Vec3 PhysicsWorld::VelocityOf(const Rigidbody& body) const {

@@ -2,6 +2,7 @@
 // of a sprite display, the colour of new particles, and the lamps' intensities.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/appearance_actions.h"
 #include "core/game_manager.h"
@@ -18,18 +19,11 @@ using testing::ActionRecorder;
 using testing::ComponentOn;
 using testing::ObjectNamed;
 
-class AppearanceActionsTest : public ::testing::Test {
+class AppearanceActionsTest : public testing::ActionFixture<> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        ActionRecorder::Log().clear();
-        testing::LoadActionFixture("appearance_actions.json");
-        rt.Frame();
-    }
+    AppearanceActionsTest() : ActionFixture("appearance_actions.json") {}
     SpriteRenderer& sign() { return ComponentOn<SpriteRenderer>("Sign"); }
     float Intensity(const std::string& lamp) { return ComponentOn<platform::DirectionalLight>(lamp).intensity; }
-
-    platform::Runtime rt;
 };
 
 TEST_F(AppearanceActionsTest, SetSpriteShowsThePictureWithItsTint) {

@@ -2,6 +2,7 @@
 // placement onto the grid within its range.
 #include <gtest/gtest.h>
 
+#include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/hold_actions.h"
 #include "platform/runtime.h"
@@ -14,15 +15,9 @@ using testing::ActionRecorder;
 using testing::ComponentOn;
 using testing::ObjectNamed;
 
-class HoldActionsTest : public ::testing::Test {
+class HoldActionsTest : public testing::ActionFixture<> {
 protected:
-    void SetUp() override {
-        rt.clock().SetFixedStep(true);
-        testing::LoadActionFixture("hold_actions.json");
-        rt.Frame();
-    }
-
-    platform::Runtime rt;
+    HoldActionsTest() : ActionFixture("hold_actions.json") {}
 };
 
 TEST_F(HoldActionsTest, ReleasedPlateRestsOnTheNearestGridPointOfTheRange) {

@@ -2,6 +2,7 @@
 // whole-file writes, listing by pattern, recursive removal and creation times.
 #include "platform/data_dir.h"
 #include "platform/files.h"
+#include "support/killed_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -162,16 +163,6 @@ TEST_F(FilesTest, WritingLeavesNoTemporaryFilesBehind) {
     EXPECT_EQ(everything.size(), 2u) << "only save/ and save/slot.json";
 }
 
-// Makes sure a writer child never outlives a failed check.
-struct ChildGuard {
-    pid_t pid;
-    ~ChildGuard() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-};
-
 // Runs in the child: rewrites the file with generation after generation of one repeated byte,
 // until killed; says so on the pipe after the first complete write.
 [[noreturn]] void RewriteUntilKilled(int readyFd) {
@@ -185,25 +176,7 @@ struct ChildGuard {
 TEST_F(FilesTest, WriterKilledMidWriteLeavesAWholeFile) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            RewriteUntilKilled(ready[1]);
-        }
-        ChildGuard guard{child};
-        close(ready[1]);
-        char signal = 0;
-        ASSERT_EQ(read(ready[0], &signal, 1), 1) << "the writer died before its first write";
-        close(ready[0]);
-        usleep(2000 + round * 4999);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        guard.pid = 0;
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
+        ASSERT_NO_FATAL_FAILURE(hollowmere::testing::RunWriterAndKillIt(RewriteUntilKilled, 2000 + round * 4999));
 
         std::optional<Bytes> content = platform::ReadFile("save/world.bin");
         ASSERT_TRUE(content);

@@ -2,6 +2,7 @@
 // and that a writer killed at a random moment leaves every key with a complete value.
 #include "platform/data_dir.h"
 #include "platform/key_value_store.h"
+#include "support/killed_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -241,16 +242,6 @@ long GenerationIn(const std::string& value, int key) {
     return value == Stamp(key, generation) ? generation : -1;
 }
 
-// Makes sure a writer child never outlives a failed check.
-struct ChildGuard {
-    pid_t pid;
-    ~ChildGuard() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-};
-
 // Writes are numbered 1, 2, 3, ... in the order the writer makes them: generation by generation,
 // key by key.
 long WriteNumber(long generation, int key) { return (generation - 1) * kCrashKeys + key + 1; }
@@ -280,25 +271,9 @@ TEST_F(KeyValueStoreTest, WriterKilledAtAnyMomentLeavesEveryKeyWhole) {
     long nextGeneration = 1;
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            WriteGenerationsUntilKilled(dbPath_, nextGeneration, ready[1], acknowledged);
-        }
-        ChildGuard guard{child};
-        close(ready[1]);
-        char signal = 0;
-        ASSERT_EQ(read(ready[0], &signal, 1), 1) << "the writer died before finishing a generation";
-        close(ready[0]);
-        usleep(3000 + round * 7919);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        guard.pid = 0;
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
+        ASSERT_NO_FATAL_FAILURE(hollowmere::testing::RunWriterAndKillIt(
+            [&](int readyFd) { WriteGenerationsUntilKilled(dbPath_, nextGeneration, readyFd, acknowledged); },
+            3000 + round * 7919));
         long lastAcknowledged = acknowledged->load();
 
         KeyValueStore store(dbPath_);
