@@ -1,8 +1,8 @@
 // One frame of a scene of 1,000 objects, each with an update, and 100 running routines.
 #include <benchmark/benchmark.h>
 
-#include "platform/registry.h"
-#include "platform/runtime.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
 
 using namespace platform;
 

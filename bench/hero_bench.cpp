@@ -4,10 +4,10 @@
 #include "core/hero.h"
 #include "core/room_controller.h"
 #include "core/stand_spot.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
-#include "platform/screen.h"
+#include "platform/input/input.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
+#include "platform/app/screen.h"
 
 using namespace platform;
 using namespace hollowmere;

@@ -5,7 +5,7 @@
 #include "core/interactable.h"
 #include "core/move_object.h"
 #include "core/value_checkers.h"
-#include "platform/runtime.h"
+#include "platform/scene/runtime.h"
 
 using namespace hollowmere;
 using platform::Runtime;

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/physics.h"
-#include "platform/rigidbody.h"
-#include "platform/runtime.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/runtime.h"
 
 using namespace platform;
 

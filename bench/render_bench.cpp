@@ -6,9 +6,9 @@
 
 #include <stdlib.h>
 
-#include "platform/renderer.h"
-#include "platform/runtime.h"
-#include "platform/window.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/runtime.h"
+#include "platform/app/window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Costs of the storage paths the game hits while playing: a durable Set, a Get, and encoding and
 // decoding a screenshot-sized PNG. Set is bound by the disk flush each transaction demands.
-#include "platform/key_value_store.h"
-#include "platform/png.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/storage/png.h"
 
 #include <benchmark/benchmark.h>
 

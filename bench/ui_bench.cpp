@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "platform/runtime.h"
-#include "platform/screen.h"
-#include "platform/ui_button.h"
-#include "platform/ui_canvas.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_system.h"
-#include "platform/ui_text.h"
+#include "platform/scene/runtime.h"
+#include "platform/app/screen.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runner.h"
-#include "platform/runtime.h"
+#include "platform/app/runner.h"
+#include "platform/scene/runtime.h"
 
 int main(int argc, char** argv) {
     std::string error;

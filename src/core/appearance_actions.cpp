@@ -6,7 +6,7 @@
 
 #include "core/game_manager.h"
 #include "core/room_controller.h"
-#include "platform/light.h"
+#include "platform/render/light.h"
 
 namespace hollowmere {
 

@@ -7,10 +7,10 @@
 
 #include "core/interactable.h"
 #include "core/object_action.h"
-#include "platform/math.h"
-#include "platform/particles.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/math/math.h"
+#include "platform/render/particles.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hollowmere {
 

@@ -12,11 +12,11 @@
 #include "inventory/game_item_preview_controller.h"
 #include "panels/game_paused_controller.h"
 #include "panels/game_ui_controller.h"
-#include "platform/input.h"
-#include "platform/light.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
-#include "platform/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/render/light.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/room_host.h"
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class DirectionalLight;

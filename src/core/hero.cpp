@@ -13,14 +13,14 @@
 #include "core/room_host.h"
 #include "core/sound_effects.h"
 #include "core/stand_spot.h"
-#include "platform/camera.h"
-#include "platform/clock.h"
-#include "platform/collider.h"
-#include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/screen.h"
-#include "platform/transform.h"
+#include "platform/render/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/physics/collider.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/registry.h"
+#include "platform/app/screen.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

@@ -5,8 +5,8 @@
 #include "core/hero.h"
 #include "core/room_controller.h"
 #include "core/stand_spot.h"
-#include "platform/registry.h"
-#include "platform/transform.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

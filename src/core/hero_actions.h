@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/object_action.h"
-#include "platform/math.h"
+#include "platform/math/math.h"
 
 namespace platform {
 class Transform;

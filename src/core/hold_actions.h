@@ -5,7 +5,7 @@
 
 #include "core/object_action.h"
 #include "core/orientation.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

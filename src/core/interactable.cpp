@@ -3,7 +3,7 @@
 
 #include "core/object_action.h"
 #include "core/room_controller.h"
-#include "platform/collider.h"
+#include "platform/physics/collider.h"
 
 namespace hollowmere {
 

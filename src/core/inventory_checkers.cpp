@@ -6,7 +6,7 @@
 #include "core/game_manager.h"
 #include "core/room_controller.h"
 #include "inventory/game_inventory_controller.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

@@ -5,7 +5,7 @@
 #include "core/room_controller.h"
 #include "core/room_host.h"
 #include "core/sound_effects.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/easing.h"
-#include "platform/clock.h"
-#include "platform/transform.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

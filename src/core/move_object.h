@@ -8,10 +8,10 @@
 
 #include "core/object_action.h"
 #include "core/timed_action.h"
-#include "platform/math.h"
-#include "platform/registry.h"
-#include "platform/routine.h"
-#include "platform/scene_object.h"
+#include "platform/math/math.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere {
 

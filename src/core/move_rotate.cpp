@@ -3,9 +3,9 @@
 #include "core/move_rotate.h"
 
 #include "core/easing.h"
-#include "platform/clock.h"
-#include "platform/registry.h"
-#include "platform/transform.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/timed_action.h"
-#include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/math/math.h"
+#include "platform/scene/routine.h"
 
 namespace hollowmere {
 

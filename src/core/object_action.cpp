@@ -1,7 +1,7 @@
 // Running actions: checkers first, then the work, then the next actions.
 #include "core/object_action.h"
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

@@ -2,8 +2,8 @@
 // Code that picks a coordinate by it treats anything that is not X or Y as Z.
 #pragma once
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/math/math.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

@@ -9,10 +9,10 @@
 #include "core/interactable.h"
 #include "core/object_action.h"
 #include "core/orientation.h"
-#include "platform/math.h"
-#include "platform/registry.h"
-#include "platform/rigidbody.h"
-#include "platform/transform.h"
+#include "platform/math/math.h"
+#include "platform/scene/registry.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

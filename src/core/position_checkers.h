@@ -7,8 +7,8 @@
 
 #include "core/object_action.h"
 #include "core/orientation.h"
-#include "platform/registry.h"
-#include "platform/transform.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

@@ -7,10 +7,10 @@
 #include "core/interactable.h"
 #include "core/stand_spot.h"
 #include "inventory/recipes.h"
-#include "platform/light.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
+#include "platform/render/light.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
 
 namespace hollowmere {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/math/math.h"
+#include "platform/render/sprite.h"
 
 namespace hollowmere {
 

@@ -2,8 +2,8 @@
 #include "core/scale_object.h"
 
 #include "core/easing.h"
-#include "platform/clock.h"
-#include "platform/transform.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/transform.h"
 
 namespace hollowmere {
 

@@ -5,8 +5,8 @@
 #include "core/move_object.h"
 #include "core/object_action.h"
 #include "core/timed_action.h"
-#include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/math/math.h"
+#include "platform/scene/routine.h"
 
 namespace hollowmere {
 

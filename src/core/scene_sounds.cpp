@@ -2,9 +2,9 @@
 #include "core/scene_sounds.h"
 
 #include "core/sound_effects.h"
-#include "platform/audio.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere {
 

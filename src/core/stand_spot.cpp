@@ -4,7 +4,7 @@
 #include "core/hero.h"
 #include "core/object_action.h"
 #include "core/room_controller.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

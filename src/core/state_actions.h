@@ -11,9 +11,9 @@
 #include "core/orientation.h"
 #include "core/position_checkers.h"
 #include "core/value_checkers.h"
-#include "platform/collider.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere {
 

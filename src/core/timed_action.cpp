@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

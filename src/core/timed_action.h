@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/object_action.h"
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 namespace hollowmere {
 

@@ -1,7 +1,7 @@
 // The wait routine; see timing_actions.h.
 #include "core/timing_actions.h"
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

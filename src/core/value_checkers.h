@@ -8,8 +8,8 @@
 
 #include "core/interactable.h"
 #include "core/object_action.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere {
 

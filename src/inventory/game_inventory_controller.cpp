@@ -14,10 +14,10 @@
 #include "inventory/item_slot.h"
 #include "inventory/recipes.h"
 #include "panels/game_ui_controller.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 
 namespace hollowmere {
 

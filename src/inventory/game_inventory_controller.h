@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 class SceneObject;

@@ -7,11 +7,11 @@
 #include "core/room_controller.h"
 #include "core/sound_effects.h"
 #include "inventory/game_inventory_controller.h"
-#include "platform/clock.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui_fade_group.h"
-#include "platform/ui_image.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui_fade_group.h"
+#include "platform/ui/ui_image.h"
 
 namespace hollowmere {
 

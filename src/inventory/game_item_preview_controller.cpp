@@ -8,10 +8,10 @@
 #include "inventory/game_inventory_controller.h"
 #include "inventory/item_pictures.h"
 #include "inventory/item_preview.h"
-#include "platform/camera.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
-#include "platform/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere {
 

@@ -5,7 +5,7 @@
 #include "core/room_controller.h"
 #include "inventory/game_inventory_controller.h"
 #include "inventory/game_item_obtained_controller.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

@@ -3,8 +3,8 @@
 // pixel's coverage, so the picture has soft, clean edges on any slot background.
 #pragma once
 
-#include "platform/image.h"
-#include "platform/sprite.h"
+#include "platform/render/image.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 class Camera;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/input.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
+#include "platform/scene/clock.h"
+#include "platform/input/input.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/app/screen.h"
 
 namespace hollowmere {
 

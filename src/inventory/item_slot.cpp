@@ -2,9 +2,9 @@
 #include "inventory/item_slot.h"
 
 #include "inventory/game_inventory_controller.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui_image.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui_image.h"
 
 namespace hollowmere {
 

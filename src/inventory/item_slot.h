@@ -3,7 +3,7 @@
 // background. Taps on slots make no sound.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class UiImage;

@@ -1,7 +1,7 @@
 // Recipe lookups and the recipes' level-data fields.
 #include "inventory/recipes.h"
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace hollowmere {
 

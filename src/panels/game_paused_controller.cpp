@@ -5,9 +5,9 @@
 #include "core/game_manager.h"
 #include "core/hero.h"
 #include "core/sound_effects.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui_text.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui_text.h"
 
 namespace hollowmere {
 

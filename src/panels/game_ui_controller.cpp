@@ -11,12 +11,12 @@
 #include "core/stand_spot.h"
 #include "inventory/game_inventory_controller.h"
 #include "panels/game_paused_controller.h"
-#include "platform/files.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/storage/files.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 namespace hollowmere {
 

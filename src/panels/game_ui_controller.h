@@ -3,9 +3,9 @@
 // switches the whole row off while it walks or a scripted sequence runs, and on again after.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/math/math.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 class UiButton;

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/registry.h"
-#include "platform/ui_text.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui_text.h"
 
 namespace hollowmere {
 

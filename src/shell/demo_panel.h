@@ -2,7 +2,7 @@
 // UI pieces working together (canvas, panel image, label, button operation, audio source).
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class AudioSource;

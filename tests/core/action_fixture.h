@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "action_recorder.h"
-#include "platform/runtime.h"
+#include "platform/scene/runtime.h"
 
 namespace hollowmere::testing {
 

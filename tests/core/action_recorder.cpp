@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "platform/clock.h"
-#include "platform/registry.h"
-#include "platform/scene_file.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_file.h"
 
 namespace hollowmere::testing {
 

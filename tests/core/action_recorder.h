@@ -10,8 +10,8 @@
 
 #include "core/interactable.h"
 #include "core/object_action.h"
-#include "platform/runtime.h"
-#include "platform/scene_object.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere::testing {
 

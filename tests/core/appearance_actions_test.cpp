@@ -7,8 +7,8 @@
 #include "core/appearance_actions.h"
 #include "core/game_manager.h"
 #include "core/room_controller.h"
-#include "platform/light.h"
-#include "platform/runtime.h"
+#include "platform/render/light.h"
+#include "platform/scene/runtime.h"
 
 namespace hollowmere {
 namespace {

@@ -10,11 +10,11 @@
 #include "core/hero.h"
 #include "core/interactable.h"
 #include "core/room_controller.h"
-#include "platform/input.h"
-#include "platform/light.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
+#include "platform/input/input.h"
+#include "platform/render/light.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/resources.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {

@@ -13,11 +13,11 @@
 #include "core/room_host.h"
 #include "core/sound_effects.h"
 #include "core/stand_spot.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
-#include "platform/screen.h"
+#include "platform/render/camera.h"
+#include "platform/input/input.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
+#include "platform/app/screen.h"
 
 namespace hollowmere::testing {
 

@@ -7,8 +7,8 @@
 #include "core/hero_actions.h"
 #include "core/easing.h"
 #include "core/hero_room.h"
-#include "platform/clock.h"
-#include "platform/math.h"
+#include "platform/scene/clock.h"
+#include "platform/math/math.h"
 
 using namespace hollowmere;
 using namespace hollowmere::testing;

@@ -5,7 +5,7 @@
 #include "action_fixture.h"
 #include "action_recorder.h"
 #include "core/hold_actions.h"
-#include "platform/runtime.h"
+#include "platform/scene/runtime.h"
 
 namespace hollowmere {
 namespace {

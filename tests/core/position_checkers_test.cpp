@@ -8,7 +8,7 @@
 #include "core/position_checkers.h"
 #include "core/room_controller.h"
 #include "core/stand_spot.h"
-#include "platform/runtime.h"
+#include "platform/scene/runtime.h"
 
 namespace hollowmere {
 namespace {

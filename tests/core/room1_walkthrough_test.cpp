@@ -12,8 +12,8 @@
 #include "core/hero.h"
 #include "inventory/game_inventory_controller.h"
 #include "inventory/game_item_obtained_controller.h"
-#include "platform/collider.h"
-#include "platform/ui_image.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/ui_image.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/hero_room.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 
 using namespace hollowmere;
 using namespace hollowmere::testing;

@@ -4,8 +4,8 @@
 
 #include "action_recorder.h"
 #include "core/state_actions.h"
-#include "platform/physics.h"
-#include "platform/runtime.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/runtime.h"
 
 namespace hollowmere {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "inventory/inventory_scene.h"
-#include "platform/camera.h"
-#include "platform/ui_fade_group.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_fade_group.h"
 
 using namespace hollowmere;
 using namespace hollowmere::testing;

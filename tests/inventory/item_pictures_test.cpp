@@ -4,11 +4,11 @@
 
 #include "inventory/inventory_scene.h"
 #include "inventory/item_pictures.h"
-#include "platform/camera.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
-#include "platform/scene_object.h"
-#include "platform/window.h"
+#include "platform/render/camera.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
+#include "platform/scene/scene_object.h"
+#include "platform/app/window.h"
 
 using namespace hollowmere;
 using platform::Image;

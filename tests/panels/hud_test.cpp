@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_text.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {

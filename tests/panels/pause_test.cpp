@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ui_text.h"
+#include "platform/ui/ui_text.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {

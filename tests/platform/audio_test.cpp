@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
 
 using namespace platform;
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/runtime.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
+#include "platform/app/screen.h"
 
 using namespace platform;
 

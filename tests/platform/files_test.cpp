@@ -1,7 +1,7 @@
 // Files under the data directory: where that directory is, confinement to it, exact and atomic
 // whole-file writes, listing by pattern, recursive removal and creation times.
-#include "platform/data_dir.h"
-#include "platform/files.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/files.h"
 #include "support/killed_writer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Raw events become per-frame touches, pointer states and keys.
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 using namespace platform;
 

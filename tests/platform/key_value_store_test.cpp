@@ -1,7 +1,7 @@
 // KeyValueStore: persistence, exact round trips of awkward strings, recovery from damaged files,
 // and that a writer killed at a random moment leaves every key with a complete value.
-#include "platform/data_dir.h"
-#include "platform/key_value_store.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/key_value_store.h"
 #include "support/killed_writer.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/math.h"
+#include "platform/math/math.h"
 
 using namespace platform;
 

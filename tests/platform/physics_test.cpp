@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/rigidbody.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
-#include "platform/screen.h"
+#include "platform/render/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/registry.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
+#include "platform/app/screen.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 // PNG round trips: every pixel and the row order survive, other PNG layouts come back as RGBA,
 // and bad images or bad data are refused instead of crashing.
-#include "platform/png.h"
+#include "platform/storage/png.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

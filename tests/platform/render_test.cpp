@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/light.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/mesh_renderer.h"
-#include "platform/particles.h"
-#include "platform/renderer.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
-#include "platform/screen.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
-#include "platform/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
+#include "platform/app/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/app/window.h"
 
 using namespace platform;
 

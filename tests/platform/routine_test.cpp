@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/registry.h"
-#include "platform/runtime.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
 
 using namespace platform;
 

@@ -1,10 +1,10 @@
 // Scene and prefab files: cross references, prefab copies, and bad data that stops the load.
 #include <gtest/gtest.h>
 
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 // Services: clock text in the local zone, one-line logging, the URL opener (address arrives as a
 // single untouched argument, the call does not wait, helpers are reaped) and the quit flag.
-#include "platform/services.h"
+#include "platform/app/services.h"
 
 #include <gtest/gtest.h>
 

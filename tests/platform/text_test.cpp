@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/runtime.h"
-#include "platform/scene_file.h"
-#include "platform/screen.h"
-#include "platform/ui_text.h"
+#include "platform/ui/font.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
+#include "platform/app/screen.h"
+#include "platform/ui/ui_text.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 // Hierarchy placement: world values from the parent chain, re-parenting that keeps them.
 #include <gtest/gtest.h>
 
-#include "platform/runtime.h"
+#include "platform/scene/runtime.h"
 
 using namespace platform;
 

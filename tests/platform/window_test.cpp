@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/png.h"
-#include "platform/resources.h"
-#include "platform/runner.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
-#include "platform/services.h"
-#include "platform/window.h"
+#include "platform/input/input.h"
+#include "platform/storage/png.h"
+#include "platform/scene/resources.h"
+#include "platform/app/runner.h"
+#include "platform/scene/runtime.h"
+#include "platform/app/screen.h"
+#include "platform/app/services.h"
+#include "platform/app/window.h"
 
 using namespace platform;
 

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/audio.h"
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/screen.h"
-#include "platform/ui_button.h"
-#include "platform/ui_rect.h"
+#include "platform/audio/audio.h"
+#include "platform/render/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/app/screen.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
 
 namespace hollowmere::testing {
 

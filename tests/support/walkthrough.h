@@ -17,10 +17,10 @@
 #include "core/stand_spot.h"
 #include "panels/game_paused_controller.h"
 #include "panels/game_ui_controller.h"
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/runtime.h"
-#include "platform/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/math/math.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
 
 namespace hollowmere::testing {
 

@@ -1,0 +1,58 @@
+// The command-line runner: which scene to open, how many frames to run, scripted taps and a
+// screenshot of the last frame. A run with a frame count is fixed-step and reproducible; a
+// run without one goes on at 60 frames a second until the game asks to quit.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/math.h"
+
+namespace platform {
+
+struct RunOptions {
+    struct Tap {
+        Vec2 fromTopLeft{0};  // pixels, as people read screenshots
+        int frame = 0;        // pressed in this frame, released two frames later
+    };
+    std::string scene = "Game Scene";  // the first room, until the game has its boot scene
+    int frames = -1;  // -1: until quit
+    std::string screenshot;
+    int width = 1280, height = 720;
+    std::vector<Tap> taps;
+};
+
+// Reads the arguments after the program name; nothing (and a message in `error`) if they
+// do not make sense.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
+const char* RunUsage();
+
+// Runs the game one frame per Step(), so a host with its own loop can drive it.
+class Runner {
+public:
+    explicit Runner(RunOptions options);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Opens the window and the scene; false if there is no window.
+    bool Start();
+    // Runs one frame; false once the run is over.
+    bool Step();
+    // Writes the screenshot if one was asked for; the process's exit status.
+    int Finish();
+
+private:
+    void FeedTaps(int frame);
+    void Pace();
+
+    RunOptions options_;
+    struct Script;
+    std::unique_ptr<Script> script_;
+    int frame_ = 0;
+    double frameStart_ = 0;
+};
+
+}  // namespace platform

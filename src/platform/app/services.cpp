@@ -1,0 +1,84 @@
+// Clock text, logging, the URL opener and the quit flag. Helpers are started with posix_spawnp
+// and their pids kept in a list, so they can be reaped with WNOHANG without ever blocking a frame.
+#include "platform/app/services.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::atomic<bool> quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the quit flag is set from signal handlers");
+
+std::vector<pid_t>& SpawnedChildren() {
+    static std::vector<pid_t> children;
+    return children;
+}
+
+// True once the child has exited (and is reaped) or is not ours any more.
+bool ChildFinished(pid_t pid) {
+    int status = 0;
+    pid_t result = waitpid(pid, &status, WNOHANG);
+    if (result == 0) return false;
+    if (result < 0 && errno == EINTR) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string LocalDateTimeText(std::time_t moment) {
+    std::tm local{};
+    if (!localtime_r(&moment, &local)) return "0000-00-00 00:00:00";
+    char text[32];
+    std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, length);
+}
+
+std::string LocalDateTimeText() { return LocalDateTimeText(std::time(nullptr)); }
+
+void Log(const std::string& message) {
+    std::string line = "[hollowmere] " + message;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+int ReapFinishedChildren() {
+    std::vector<pid_t>& children = SpawnedChildren();
+    children.erase(std::remove_if(children.begin(), children.end(), ChildFinished), children.end());
+    return static_cast<int>(children.size());
+}
+
+bool OpenUrl(const std::string& url, const std::string& program) {
+    ReapFinishedChildren();
+    std::string programArg = program;
+    std::string urlArg = url;
+    char* argv[] = {programArg.data(), urlArg.data(), nullptr};
+    pid_t pid = 0;
+    int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        Log("cannot open " + url + " with " + program + ": " + std::strerror(error));
+        return false;
+    }
+    SpawnedChildren().push_back(pid);
+    return true;
+}
+
+void RequestQuit() { quitRequested.store(true); }
+bool QuitRequested() { return quitRequested.load(); }
+void ClearQuitRequest() { quitRequested.store(false); }
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// The game's window and its OpenGL context (3.3 core), as a runtime subsystem.
+// The window is the only source of real input: each frame it drains the system's events
+// into the input system, and it keeps Screen at the drawable size. Without an open window
+// nothing is drawn, so logic runs (and is tested) with no GL at all.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/runtime.h"
+
+namespace platform {
+
+class InputSystem;
+
+class Window : public Subsystem {
+public:
+    Window() = default;
+    ~Window() override;
+
+    // Opens the window of the running runtime (resizable, vsync off: the runner paces frames)
+    // and makes its context current; returns it, or null with a logged reason. A second call
+    // returns the window already open.
+    static Window* Open(int width, int height, const std::string& title);
+    // The running runtime's open window, or null.
+    static Window* Current();
+
+    bool isOpen() const { return window_ != nullptr; }
+    int drawableWidth() const;
+    int drawableHeight() const;
+    bool fullscreen() const { return fullscreen_; }
+    void SetFullscreen(bool on);
+    // Asks for a new window size; Screen follows when the system reports the change.
+    void Resize(int width, int height);
+
+    void SwapBuffers();
+    void AfterDraw() override { SwapBuffers(); }
+
+private:
+    bool OpenNow(int width, int height, const std::string& title);
+    void Close();
+    void Pump(InputSystem& input);
+    void UpdateScreenSize();
+
+    void* window_ = nullptr;   // SDL_Window
+    void* context_ = nullptr;  // SDL_GLContext
+    bool fullscreen_ = false;
+    bool pumpAdded_ = false;
+};
+
+}  // namespace platform

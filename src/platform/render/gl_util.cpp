@@ -1,0 +1,111 @@
+// Shader compilation and GL bookkeeping; see gl_util.h.
+// The preamble is chosen at compile time: browsers get GLES 3.0 with explicit precision.
+#include "platform/render/gl_util.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/app/services.h"
+
+namespace platform::gl {
+
+namespace {
+
+unsigned gGeneration = 0;
+bool gAlive = false;
+
+std::string InfoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1), '\0');
+    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
+    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    return text.data();
+}
+
+GLuint CompileStage(GLenum stage, const char* body) {
+    GLuint shader = glCreateShader(stage);
+    const char* parts[] = {ShaderPreamble(), body};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        Log(std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + InfoLog(shader, false));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+const char* ErrorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_ENUM: return "invalid enum";
+        case GL_INVALID_VALUE: return "invalid value";
+        case GL_INVALID_OPERATION: return "invalid operation";
+        case GL_INVALID_FRAMEBUFFER_OPERATION: return "invalid framebuffer operation";
+        case GL_OUT_OF_MEMORY: return "out of memory";
+        default: return "unknown error";
+    }
+}
+
+}  // namespace
+
+const char* ShaderPreamble() {
+#ifdef __EMSCRIPTEN__
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+    return "#version 330 core\n";
+#endif
+}
+
+unsigned CompileProgram(const char* vertexBody, const char* fragmentBody) {
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexBody);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentBody);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        Log("shader link: " + InfoLog(program, true));
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+bool CheckErrors(const char* where) {
+    if (!gAlive) return true;
+    bool clean = true;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        Log(std::string("GL ") + ErrorName(e) + " at " + where);
+        clean = false;
+    }
+    return clean;
+}
+
+bool HasContext() { return gAlive; }
+unsigned ContextGeneration() { return gAlive ? gGeneration : 0; }
+
+void NoteContextCreated() {
+    ++gGeneration;
+    gAlive = true;
+}
+
+void NoteContextDestroyed() {
+    gAlive = false;
+    ++gGeneration;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,26 @@
+// PNG encoding and decoding of Images, in memory and to absolute paths.
+// Rows are top to bottom both ways; flipping for OpenGL is the caller's job.
+#pragma once
+
+#include "platform/render/image.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Empty if the image is not Valid().
+std::vector<std::uint8_t> EncodePng(const Image& image);
+
+// Any PNG (grey, palette, 16-bit, with or without alpha) comes back as 8-bit RGBA.
+// Nothing for data that is not a PNG or is damaged.
+std::optional<Image> DecodePng(const std::vector<std::uint8_t>& data);
+
+// Absolute paths, for the asset loader and tools; game code saves under the data directory with
+// EncodePng and WriteFile. SavePng replaces the file atomically.
+bool SavePng(const std::string& absolutePath, const Image& image);
+std::optional<Image> LoadPng(const std::string& absolutePath);
+
+}  // namespace platform

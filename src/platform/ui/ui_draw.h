@@ -1,0 +1,54 @@
+// The UI painter: batched screen-space quads (pixels, origin bottom-left), colour times texture,
+// straight (not premultiplied) alpha. Texture (0, 0) is the picture's top-left, as in Texture.
+// Made and used only while a GL context is current, inside the renderer's UI pass.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/math.h"
+#include "platform/ui/ui_rect.h"
+
+namespace platform {
+
+class Texture;
+
+class UiPainter {
+public:
+    UiPainter();
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    // False if the shader could not be built; nothing is drawn then.
+    bool ready() const { return program_ != 0; }
+    // The context the painter's GL names belong to.
+    unsigned contextGeneration() const { return generation_; }
+
+    void Begin(int screenWidth, int screenHeight);
+    // A quad showing the part uvMin..uvMax of a texture (null: plain colour).
+    void Quad(const PixelRect& where, Texture* texture, Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
+    // Nine quads: corners `border` pixels wide on screen showing `borderTexels` of the picture.
+    void Sliced(const PixelRect& where, Texture& texture, float border, float borderTexels, Color color);
+    void End();
+
+    // Counts since Begin.
+    int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void Flush();
+    void UseTexture(unsigned glId);
+    Vertex Corner(float x, float y, float u, float v, Color c) const;
+
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    unsigned generation_ = 0;
+    int width_ = 1, height_ = 1;
+    unsigned boundTexture_ = 0;
+    std::vector<Vertex> batch_;
+    int drawCalls_ = 0, triangles_ = 0;
+};
+
+}  // namespace platform
