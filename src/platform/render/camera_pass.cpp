@@ -1,0 +1,72 @@
+// One camera's pass: its clear, the lights, opaque meshes as they come, then everything
+// transparent farthest first. Overlay cameras always keep what is below them.
+#include <epoxy/gl.h>
+
+#include <array>
+
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer_impl.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace platform {
+
+// Overlay cameras always keep what is below them and clear only depth. State the UI may
+// have left (scissor, masks) is reset first, since clears obey it.
+void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    if (overlay || camera.clearDepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        const Color& c = camera.clearColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    View view = ViewOf(camera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glUseProgram(lit.id);
+    SetLighting(view);
+
+    std::vector<TransparentItem> later;
+    for (const MeshRenderer* r : MeshRenderer::All()) {
+        if (!r->isActiveAndEnabled() || !InMask(r->object(), view.mask)) continue;
+        const Material* m = r->liveMaterial();
+        if (m && m->transparent()) later.push_back({view.DepthOf(r->transform().position()), r, nullptr, nullptr});
+        else DrawMesh(*r);
+    }
+    for (const SpriteRenderer* s : SpriteRenderer::All())
+        if (s->isActiveAndEnabled() && s->sprite && InMask(s->object(), view.mask))
+            later.push_back({view.DepthOf(s->transform().position()), nullptr, s, nullptr});
+    for (const ParticleEmitter* e : ParticleEmitter::All())
+        if (e->isActiveAndEnabled() && !e->particles().empty() && InMask(e->object(), view.mask))
+            later.push_back({view.DepthOf(e->transform().position()), nullptr, nullptr, e});
+    DrawTransparent(later, view);
+}
+
+void Renderer::Impl::SetLighting(const View& view) {
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(lit.cameraPosition, 1, &view.eye[0]);
+    const AmbientLight* sceneAmbient = AmbientLight::Active();
+    Color a = sceneAmbient ? sceneAmbient->value() : ambient;
+    glUniform3f(lit.ambient, a.r, a.g, a.b);
+    std::array<Vec3, DirectionalLight::kMaxLights> directions{}, radiance{};
+    std::vector<const DirectionalLight*> lights = DirectionalLight::Active();
+    for (size_t i = 0; i < lights.size(); ++i) {
+        directions[i] = lights[i]->direction();
+        radiance[i] = lights[i]->radiance();
+    }
+    glUniform1i(lit.lightCount, static_cast<GLint>(lights.size()));
+    glUniform3fv(lit.lightDirection, DirectionalLight::kMaxLights, &directions[0][0]);
+    glUniform3fv(lit.lightRadiance, DirectionalLight::kMaxLights, &radiance[0][0]);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// Off-screen framebuffers; see render_target.h.
+#include "platform/render/render_target.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/gl_util.h"
+
+namespace platform::gl {
+
+namespace {
+
+constexpr int kWantedSamples = 4;
+
+GLuint MakeRenderbuffer(int samples, GLenum format, int width, int height) {
+    GLuint rb = 0;
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    if (samples > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    return rb;
+}
+
+int SupportedSamples() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::min(kWantedSamples, static_cast<int>(most));
+}
+
+}  // namespace
+
+void DestroyTarget(Target& t) {
+    if (t.generation == gl::ContextGeneration()) {
+        GLuint fbos[] = {t.fbo, t.resolveFbo};
+        GLuint rbs[] = {t.color, t.depth, t.resolveColor};
+        glDeleteFramebuffers(2, fbos);
+        glDeleteRenderbuffers(3, rbs);
+    }
+    t = Target{};
+}
+
+bool CreateTarget(Target& t, int width, int height, int samples) {
+    t = Target{};
+    t.width = width;
+    t.height = height;
+    t.samples = samples;
+    t.generation = gl::ContextGeneration();
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    t.color = MakeRenderbuffer(samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    t.depth = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && samples > 0) {
+        glGenFramebuffers(1, &t.resolveFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.resolveFbo);
+        t.resolveColor = MakeRenderbuffer(0, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.resolveColor);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    if (!complete) DestroyTarget(t);
+    return complete;
+}
+
+void CreateTargetOrPlain(Target& t, int width, int height) {
+    if (!CreateTarget(t, width, height, SupportedSamples())) CreateTarget(t, width, height, 0);
+}
+
+void Resolve(const Target& t) {
+    if (t.samples == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.resolveFbo);
+    glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image ReadTarget(const Target& t) {
+    Image image{t.width, t.height, std::vector<std::uint8_t>(static_cast<size_t>(t.width) * t.height * 4)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.readable());
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(t.width) * 4;
+    for (int y = 0; y < t.height; ++y)
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(t.height - 1 - y) * row], row);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+Image BlackImage(int width, int height) {
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4, 0)};
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace platform::gl
