@@ -1,80 +1,16 @@
-// The pop-up's fade routine: in over a quarter second, a half-second hold, out over a
-// quarter second, then the next item of the batch or the end.
+// What the game scene puts around its item-obtained pop-up.
 #include "inventory/game_item_obtained_controller.h"
 
 #include "core/game_manager.h"
-#include "core/hero.h"
 #include "core/room_controller.h"
-#include "core/sound_effects.h"
 #include "inventory/game_inventory_controller.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
-#include "platform/scene/scene_object.h"
-#include "platform/ui/ui_fade_group.h"
-#include "platform/ui/ui_image.h"
 
 namespace hollowmere {
 
-void GameItemObtainedController::Prepare() {
-    holdDelay_ = 0.5;
-    panel->SetActive(false);
-    itemsObtained_.clear();
-}
+Hero& GameItemObtainedController::hero() const { return *gameManager->roomController->hero; }
+const InventoryPanel& GameItemObtainedController::inventory() const { return *gameManager->gameInventoryController; }
 
-bool GameItemObtainedController::isShowing() const { return panel && panel->activeInHierarchy(); }
-
-void GameItemObtainedController::SetItemsObtained(std::vector<int> items) {
-    if (items.empty()) return;
-    itemsObtained_ = std::move(items);
-    currentItemObtainedIdShown_ = 0;
-    ShowItemObtained();
-}
-
-void GameItemObtainedController::ShowItemObtained() {
-    PlaySoundEffect("On");
-    panel->SetActive(true);
-    gameManager->roomController->hero->isPaused = true;
-    const int item = itemsObtained_[static_cast<size_t>(currentItemObtainedIdShown_)];
-    obtainedImage->SetSprite(gameManager->gameInventoryController->ItemSprite(item));
-    // One fade at a time: a batch that replaces another must not be ended by the old fade.
-    if (fadeRoutine_) StopRoutine(fadeRoutine_);
-    fadeRoutine_ = StartRoutine(FadeRoutine(kFadeTime));
-}
-
-// Inside the open inventory the hero stays paused until the inventory closes.
-void GameItemObtainedController::HideItemObtained() {
-    panel->SetActive(false);
-    if (!gameManager->gameInventoryController->isOpen()) gameManager->roomController->hero->isPaused = false;
-}
-
-platform::Routine GameItemObtainedController::FadeRoutine(float fadeTime) {
-    co_await Fade(0, 1, fadeTime);
-    co_await platform::WaitSeconds{holdDelay_};
-    co_await Fade(1, 0, fadeTime);
-    fadeRoutine_ = 0;
-    NextOrHide();
-}
-
-platform::Routine GameItemObtainedController::Fade(float from, float to, float fadeTime) {
-    obtainedSlotFadeGroup->SetAlpha(from);
-    co_await platform::NextFrame{};
-    for (float p = platform::Time::deltaTime() / fadeTime; p < 1; p += platform::Time::deltaTime() / fadeTime) {
-        obtainedSlotFadeGroup->SetAlpha(from + (to - from) * p);
-        co_await platform::NextFrame{};
-    }
-    obtainedSlotFadeGroup->SetAlpha(to);
-}
-
-void GameItemObtainedController::NextOrHide() {
-    if (currentItemObtainedIdShown_ < static_cast<int>(itemsObtained_.size()) - 1) {
-        ++currentItemObtainedIdShown_;
-        ShowItemObtained();
-    } else {
-        HideItemObtained();
-    }
-}
-
-REGISTER_COMPONENT(GameItemObtainedController, platform::Component, FIELD(gameManager), FIELD(panel),
-                   FIELD(obtainedSlotFadeGroup), FIELD(obtainedImage));
+REGISTER_COMPONENT(GameItemObtainedController, ItemObtainedPanel, FIELD(gameManager));
 
 }  // namespace hollowmere

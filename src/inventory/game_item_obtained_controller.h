@@ -1,46 +1,19 @@
-// The pop-up that presents newly obtained items one after another: each picture fades in,
-// holds, fades out, with the sound "On". The hero stays paused while it shows. A batch that
-// arrives while another is on show replaces it from its first item; an empty one is ignored.
+// The game scene's item-obtained pop-up: the shared pop-up, pausing the game's hero.
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/component.h"
-
-namespace platform {
-class SceneObject;
-class UiFadeGroup;
-class UiImage;
-}  // namespace platform
+#include "inventory/item_obtained_panel.h"
 
 namespace hollowmere {
 
 class GameManager;
 
-class GameItemObtainedController : public platform::Component {
+class GameItemObtainedController : public ItemObtainedPanel {
 public:
     GameManager* gameManager = nullptr;
-    platform::SceneObject* panel = nullptr;
-    platform::UiFadeGroup* obtainedSlotFadeGroup = nullptr;
-    platform::UiImage* obtainedImage = nullptr;
 
-    static constexpr float kFadeTime = 0.25f;
-
-    void Prepare();
-    void SetItemsObtained(std::vector<int> items);
-    void ShowItemObtained();
-    void HideItemObtained();
-    bool isShowing() const;
-
-private:
-    platform::Routine FadeRoutine(float fadeTime);
-    platform::Routine Fade(float from, float to, float fadeTime);
-    void NextOrHide();
-
-    std::vector<int> itemsObtained_;  // the batch on show, not the inventory
-    int currentItemObtainedIdShown_ = 0;
-    double holdDelay_ = 0;
-    platform::RoutineId fadeRoutine_ = 0;
+protected:
+    Hero& hero() const override;
+    const InventoryPanel& inventory() const override;
 };
 
 }  // namespace hollowmere

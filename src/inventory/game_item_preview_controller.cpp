@@ -22,11 +22,6 @@ void SetLayerRecursively(platform::SceneObject& object, int layer) {
     for (platform::Transform* child : object.transform.children()) SetLayerRecursively(child->object(), layer);
 }
 
-ItemPreview* PreviewOf(const std::vector<platform::SceneObject*>& copies, int itemId) {
-    if (itemId < 0 || itemId >= static_cast<int>(copies.size())) return nullptr;
-    return copies[static_cast<size_t>(itemId)]->GetComponent<ItemPreview>();
-}
-
 }  // namespace
 
 void GameItemPreviewController::Prepare() {
@@ -64,20 +59,8 @@ platform::SceneObject* GameItemPreviewController::MakeCopy(const platform::Scene
     return copy;
 }
 
-void GameItemPreviewController::HideAllItemPreviews() {
-    for (platform::SceneObject* copy : itemObjects1) copy->SetActive(false);
-    for (platform::SceneObject* copy : itemObjects2) copy->SetActive(false);
-}
+int GameItemPreviewController::heldItem() const { return gameManager->gameInventoryController->usedItem; }
 
-void GameItemPreviewController::SetItemPreview() {
-    HideAllItemPreviews();
-    const int held = gameManager->gameInventoryController->usedItem;
-    if (held != -1) itemObjects1[static_cast<size_t>(held)]->SetActive(true);
-}
-
-ItemPreview* GameItemPreviewController::FirstCopy(int itemId) const { return PreviewOf(itemObjects1, itemId); }
-ItemPreview* GameItemPreviewController::SecondCopy(int itemId) const { return PreviewOf(itemObjects2, itemId); }
-
-REGISTER_COMPONENT(GameItemPreviewController, platform::Component, FIELD(gameManager));
+REGISTER_COMPONENT(GameItemPreviewController, ItemPreviewSet, FIELD(gameManager));
 
 }  // namespace hollowmere

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "inventory/item_preview_set.h"
 
 namespace platform {
 class SceneObject;
@@ -14,23 +14,17 @@ class SceneObject;
 namespace hollowmere {
 
 class GameManager;
-class ItemPreview;
 
-class GameItemPreviewController : public platform::Component {
+class GameItemPreviewController : public ItemPreviewSet {
 public:
     GameManager* gameManager = nullptr;
-    std::vector<platform::SceneObject*> itemObjects1;  // single or left copy, by item id
-    std::vector<platform::SceneObject*> itemObjects2;  // right copy, by item id
 
     void Prepare();
-    void HideAllItemPreviews();
-    // Shows the model of the item in hand, if any.
-    void SetItemPreview();
-
-    ItemPreview* FirstCopy(int itemId) const;
-    ItemPreview* SecondCopy(int itemId) const;
 
     static constexpr int kPictureSize = 160;
+
+protected:
+    int heldItem() const override;
 
 private:
     platform::SceneObject* MakeCopy(const platform::SceneObject& model);

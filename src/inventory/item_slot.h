@@ -11,7 +11,7 @@ class UiImage;
 
 namespace hollowmere {
 
-class GameInventoryController;
+class InventoryPanel;
 
 class ItemSlot : public platform::Component {
 public:
@@ -19,14 +19,14 @@ public:
     platform::UiImage* itemImage = nullptr;  // found by Prepare, on the first child
     int slotId = -1;
 
-    void Prepare(int id, GameInventoryController* controller);
+    void Prepare(int id, InventoryPanel* controller);
     // -1 shows no picture.
     void SetContent(int itemId, bool isSelected);
     // Bound to the slot's button.
     void SlotClicked();
 
 private:
-    GameInventoryController* gameInventoryController_ = nullptr;
+    InventoryPanel* inventory_ = nullptr;
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,34 @@
+// The item models the inventory shows: two copies of every item of the room (by item id), so
+// that an item can stand beside itself and selecting never creates objects. The game makes
+// its copies at scene start; the tutorial's are placed in its scene in advance.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace hollowmere {
+
+class ItemPreview;
+
+class ItemPreviewSet : public platform::Component {
+public:
+    std::vector<platform::SceneObject*> itemObjects1;  // single or left copy, by item id
+    std::vector<platform::SceneObject*> itemObjects2;  // right copy, by item id
+
+    void HideAllItemPreviews();
+    // Shows the model of the item in hand, if any.
+    void SetItemPreview();
+
+    ItemPreview* FirstCopy(int itemId) const;
+    ItemPreview* SecondCopy(int itemId) const;
+
+protected:
+    virtual int heldItem() const = 0;
+};
+
+}  // namespace hollowmere
