@@ -9,6 +9,7 @@
 #include "core/easing.h"
 #include "core/interactable.h"
 #include "core/object_action.h"
+#include "core/pointer_drag.h"
 #include "core/room_controller.h"
 #include "core/room_host.h"
 #include "core/sound_effects.h"
@@ -81,6 +82,7 @@ void Hero::Prepare(RoomController* room) {
     isPaused = false;
     isAnimating = true;
     isTouched = false;
+    touchHolder = nullptr;
 }
 
 RoomHost* Hero::host() const { return roomController ? roomController->host : nullptr; }
@@ -116,6 +118,7 @@ void Hero::SetHudRotatable(bool dragging) {
 // --- touches ---
 
 void Hero::Update() {
+    if (!Input::GetPointer()) touchHolder = nullptr;  // no finger, no holder (also a hidden one's)
     if (!TouchGateOpen()) return;
     if (Input::GetPointerDown())
         TouchDown();
@@ -168,13 +171,16 @@ void Hero::Tap() {
     if (auto* target = parent->object().GetComponent<Interactable>()) target->OnClicked();
 }
 
+// A device at this spot that holds the touch keeps the view still: turning a wheel must not
+// swing the room.
 void Hero::DragStep() {
+    if (touchHolder) return;
     SetHudRotatable(true);
     Vec2 pointer = Input::pointerPosition();
     deltaX = (pointer.x - dragOrigin.x) * kDragUnitsPerHeight / static_cast<float>(platform::Screen::height());
     dragOrigin = pointer;
     Transform& point = *curSpot->point;
-    transform().RotateAround(point.position(), platform::kUp, -Time::deltaTime() * deltaX * rotationSpeed);
+    transform().RotateAround(point.position(), platform::kUp, -kNominalDragFrame * deltaX * rotationSpeed);
     ClampRotation();
     Vec3 own = point.eulerAngles();
     point.SetEulerAngles(Vec3(own.x, transform().eulerAngles().y, own.z));

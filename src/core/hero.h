@@ -35,6 +35,10 @@ public:
     bool isPaused = false;     // a panel covers the room
     bool isAnimating = false;  // a scripted sequence or a scene transition runs
 
+    // Runtime: the device that took the current touch (see devices/touch_device.h), or null.
+    // While one holds it, a drag works the device and does not turn the view.
+    const platform::Component* touchHolder = nullptr;
+
     // Stands at the room's starting spot, blocked until the scene's fade-in releases it.
     virtual void Prepare(RoomController* room);
     // These two also switch the heads-up buttons; SetIsAnimating(false) plays "Off".

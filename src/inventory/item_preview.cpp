@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/pointer_drag.h"
 #include "platform/scene/clock.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -18,10 +19,6 @@ using platform::Vec3;
 
 float Progress(float p) { return std::clamp(p, 0.0f, 1.0f); }
 Vec3 Blend(Vec3 from, Vec3 to, float p) { return from + (to - from) * Progress(p); }
-
-// The drag is scaled by a nominal frame rather than the measured one, so a drag turns the
-// model by the same angle however fast the frames come.
-constexpr float kNominalFrame = 1.0f / 60.0f;
 
 }  // namespace
 
@@ -96,7 +93,7 @@ void ItemPreview::DragStep() {
     deltaX = (pointer.x - origin.x) * perHeight;
     deltaY = (pointer.y - origin.y) * perHeight;
     origin = Vec3(pointer, 0);
-    const float step = kNominalFrame * rotationSpeed;
+    const float step = kNominalDragFrame * rotationSpeed;
     transform().Rotate(Vec3(deltaY * step, -deltaX * step, 0), true);
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 void Clock::BeginFrame(double realSeconds) {
     ++frame_;
     if (fixedStep_) {
-        delta_ = kFixedStep;
+        delta_ = step_;
     } else {
         double elapsed = lastReal_ < 0 ? 1.0 / targetFrameRate_ : realSeconds - lastReal_;
         delta_ = static_cast<float>(std::clamp(elapsed, 0.0, double(kMaxDelta)));

@@ -1,5 +1,6 @@
 // The frame clock: game time since start, the last frame's duration, the target rate.
-// In fixed-step mode (tests, scripted runs) every frame lasts exactly 1/60 s.
+// In fixed-step mode (tests, scripted runs) every frame lasts exactly one step, 1/60 s unless
+// a test asks for another rate.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,11 @@ public:
     // Longest frame the game ever sees; a stall does not teleport motions.
     static constexpr float kMaxDelta = 0.1f;
 
-    void SetFixedStep(bool on) { fixedStep_ = on; }
+    void SetFixedStep(bool on, float step = kFixedStep) {
+        fixedStep_ = on;
+        step_ = step;
+    }
+    float step() const { return step_; }
     bool fixedStep() const { return fixedStep_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int targetFrameRate() const { return targetFrameRate_; }
@@ -26,6 +31,7 @@ public:
 
 private:
     bool fixedStep_ = false;
+    float step_ = kFixedStep;
     int targetFrameRate_ = 60;
     double time_ = 0;
     float delta_ = 0;
