@@ -211,6 +211,38 @@ TEST_F(RenderTest, OverlayCameraDrawsOverWhatTheUiDrew) {
     ExpectColorNear(PixelAt(plain, ScreenPointOf({0.3f, 0, 4.5f})), {0, 0, 0}, "overlay layer not drawn");
 }
 
+// World cameras draw over the whole screen: a later one that clears colour and depth leaves
+// nothing of the earlier ones to see, so they are not drawn; one that keeps the colour is.
+TEST_F(RenderTest, CameraWhollyCoveredByALaterClearingCameraIsNotDrawn) {
+    Load(R"({"objects": [
+      {"name": "Early", "transform": {"position": [0, 100, 0]},
+       "components": [{"type": "Camera", "depth": -1, "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 1, 1]}]},
+      {"name": "Red", "components": [{"type": "Material", "id": "red", "color": [1, 0, 0, 1], "unlit": true}]},
+      {"name": "Box Before Early", "transform": {"position": [0, 100, 3]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "red"}]}
+    ]})");
+    struct Case {
+        const char* name;
+        bool clearDepthOnly, drawOverUI;
+        int drawCalls;  // the later camera draws the box too, out of its sight
+        Color center;
+    };
+    const std::vector<Case> cases = {
+        {"later camera clears colour", false, false, 1, {0, 0, 1}},
+        {"later camera clears depth only", true, false, 2, {1, 0, 0}},
+        {"later camera draws over the UI", false, true, 2, {1, 0, 0}},
+    };
+    Camera& later = MainCamera();
+    for (const Case& c : cases) {
+        later.clearDepthOnly = c.clearDepthOnly;
+        later.drawOverUI = c.drawOverUI;
+        Image frame = DrawFrame();
+        EXPECT_EQ(Renderer::Get().stats().drawCalls, c.drawCalls) << c.name;
+        ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), c.center, c.name);
+    }
+}
+
 // Two half-transparent sprites over black: the far one must be drawn first whatever the
 // order they were made in, so the near colour dominates.
 TEST_F(RenderTest, TransparentSpritesBlendFarthestFirst) {

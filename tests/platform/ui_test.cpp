@@ -500,4 +500,35 @@ TEST_F(UiDrawTest, TextDrawsInsideItsRectangleOnly) {
     EXPECT_EQ(outside, 0);
 }
 
+// The painter keeps one vertex buffer: a frame with many more quads than the last grows it,
+// and runs of different pictures (text between plain quads) each draw their own quads.
+TEST_F(UiDrawTest, FrameWithManyMoreQuadsThanTheLastDrawsEveryOne) {
+    std::string cells;
+    for (int i = 0; i < 40; ++i) {
+        int x = (i % 8) * 40, y = (i / 8) * 40;
+        cells += R"(, {"name": "Cell )" + std::to_string(i) + R"(", "active": )" + (i == 0 ? "true" : "false") +
+                 R"(, "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                   "anchoredPosition": [)" + std::to_string(x) + "," + std::to_string(y) +
+                 R"(], "sizeDelta": [30, 30]}, {"type": "UiImage", "color": [0, 1, 0, 1]}]})";
+        if (i % 8 == 3)
+            cells += R"(, {"name": "Label )" + std::to_string(i) + R"(", "components": [{"type": "UiRect",
+                   "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [0, 220],
+                   "sizeDelta": [100, 20]}, {"type": "UiText", "text": "Hollowmere", "fontSize": 12}]})";
+    }
+    std::string scene = R"({"objects": [{"name": "Canvas",
+        "components": [{"type": "Canvas", "referenceResolution": [320, 240]}],
+        "children": [{"name": "Back", "components": [
+             {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             {"type": "UiImage", "color": [0, 0, 0, 1]}]})" + cells + "]}]}";
+    Load(scene.c_str());
+    EXPECT_NEAR(PixelAt(Draw(), {15, 15}).g, 1.0f, 0.02f);
+    for (int i = 1; i < 40; ++i) runtime->FindObject("Cell " + std::to_string(i))->SetActive(true);
+    Image frame = Draw();
+    for (int i = 0; i < 40; ++i) {
+        Vec2 middle{(i % 8) * 40 + 15.0f, (i / 8) * 40 + 15.0f};
+        EXPECT_NEAR(PixelAt(frame, middle).g, 1.0f, 0.02f) << "cell " << i;
+        EXPECT_NEAR(PixelAt(frame, middle + Vec2(20, 0)).g, 0.0f, 0.02f) << "gap after cell " << i;
+    }
+}
+
 }  // namespace

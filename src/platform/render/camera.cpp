@@ -13,6 +13,22 @@
 
 namespace platform {
 
+namespace {
+std::vector<Camera*>& Roster() {
+    static std::vector<Camera*> roster;
+    return roster;
+}
+}  // namespace
+
+Camera::~Camera() {
+    auto& r = Roster();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Camera::OnCreate() { Roster().push_back(this); }
+
+const std::vector<Camera*>& Camera::All() { return Roster(); }
+
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
 float Camera::effectiveFieldOfView() const {

@@ -3,6 +3,8 @@
 // camera's +z in the left-handed world frame.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/math/math.h"
 
@@ -30,6 +32,9 @@ public:
     int cullingMask = -1;         // bit n set: draws objects of layer n (-1: all)
     bool drawOverUI = false;      // drawn after the UI canvas
 
+    ~Camera() override;
+    void OnCreate() override;
+
     float aspect() const;
     // The vertical field of view actually used, after widening for narrow screens.
     float effectiveFieldOfView() const;
@@ -44,6 +49,8 @@ public:
 
     // The camera the game treats as the main one (the first active by depth).
     static Camera* Main();
+    // Every camera created in the scene so far, in creation order (drawing skips inactive ones).
+    static const std::vector<Camera*>& All();
 };
 
 }  // namespace platform

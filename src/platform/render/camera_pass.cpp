@@ -36,7 +36,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay) {
     glUseProgram(lit.id);
     SetLighting(view);
 
-    std::vector<TransparentItem> later;
+    std::vector<TransparentItem>& later = transparent;
+    later.clear();
     for (const MeshRenderer* r : MeshRenderer::All()) {
         if (!r->isActiveAndEnabled() || !InMask(r->object(), view.mask)) continue;
         const Material* m = r->liveMaterial();
@@ -49,7 +50,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay) {
     for (const ParticleEmitter* e : ParticleEmitter::All())
         if (e->isActiveAndEnabled() && !e->particles().empty() && InMask(e->object(), view.mask))
             later.push_back({view.DepthOf(e->transform().position()), nullptr, nullptr, e});
-    DrawTransparent(later, view);
+    DrawTransparent(view);
 }
 
 void Renderer::Impl::SetLighting(const View& view) {
@@ -59,7 +60,7 @@ void Renderer::Impl::SetLighting(const View& view) {
     Color a = sceneAmbient ? sceneAmbient->value() : ambient;
     glUniform3f(lit.ambient, a.r, a.g, a.b);
     std::array<Vec3, DirectionalLight::kMaxLights> directions{}, radiance{};
-    std::vector<const DirectionalLight*> lights = DirectionalLight::Active();
+    const std::vector<const DirectionalLight*>& lights = DirectionalLight::Active();
     for (size_t i = 0; i < lights.size(); ++i) {
         directions[i] = lights[i]->direction();
         radiance[i] = lights[i]->radiance();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/app/screen.h"
+#include "platform/math/sort.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_util.h"
 #include "platform/render/renderer_impl.h"
@@ -14,15 +15,21 @@ namespace platform {
 
 namespace {
 
-std::vector<Camera*> ActiveCameras() {
-    std::vector<Camera*> cameras;
-    for (auto& object : Runtime::Get().objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (Camera* camera : object->GetComponents<Camera>())
-            if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return cameras;
+// The active cameras in rising depth; equal depths keep their creation order.
+void ActiveCameras(std::vector<Camera*>& cameras) {
+    cameras.clear();
+    for (Camera* camera : Camera::All())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    StableSortInPlace(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+// Every world camera draws over the whole screen, so one that clears colour and depth hides
+// all the world cameras before it: those are not drawn at all.
+size_t FirstSeenWorldCamera(const std::vector<Camera*>& cameras) {
+    size_t first = 0;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (!cameras[i]->drawOverUI && !cameras[i]->clearDepthOnly) first = i;
+    return first;
 }
 
 }  // namespace
@@ -37,14 +44,14 @@ void Renderer::Impl::DrawFrame() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
     glViewport(0, 0, width, height);
-    std::vector<Camera*> cameras = ActiveCameras();
+    ActiveCameras(cameras);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (Camera* camera : cameras)
-        if (!camera->drawOverUI) DrawCamera(*camera, false);
+    for (size_t i = FirstSeenWorldCamera(cameras); i < cameras.size(); ++i)
+        if (!cameras[i]->drawOverUI) DrawCamera(*cameras[i], false);
     DrawUi(width, height);
     for (Camera* camera : cameras)
         if (camera->drawOverUI) DrawCamera(*camera, true);

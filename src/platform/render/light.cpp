@@ -25,8 +25,9 @@ void DirectionalLight::OnCreate() { Roster<DirectionalLight>().push_back(this); 
 
 Vec3 DirectionalLight::direction() const { return glm::normalize(transform().forward()); }
 
-std::vector<const DirectionalLight*> DirectionalLight::Active() {
-    std::vector<const DirectionalLight*> lights;
+const std::vector<const DirectionalLight*>& DirectionalLight::Active() {
+    static std::vector<const DirectionalLight*> lights;
+    lights.clear();
     for (const DirectionalLight* light : Roster<DirectionalLight>()) {
         if (static_cast<int>(lights.size()) == kMaxLights) break;
         if (light->isActiveAndEnabled()) lights.push_back(light);

@@ -23,8 +23,9 @@ public:
     Vec3 direction() const;  // the way the light travels (unit length)
     Vec3 radiance() const { return Vec3(color.r, color.g, color.b) * intensity; }
 
-    // Up to kMaxLights active and enabled lights, in creation order.
-    static std::vector<const DirectionalLight*> Active();
+    // Up to kMaxLights active and enabled lights, in creation order. The list is kept and
+    // refilled by every call, so read it before the next.
+    static const std::vector<const DirectionalLight*>& Active();
 };
 
 class AmbientLight : public Component {

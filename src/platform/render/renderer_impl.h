@@ -18,6 +18,7 @@ namespace platform {
 class MeshRenderer;
 class SpriteRenderer;
 class ParticleEmitter;
+struct Particle;
 
 constexpr int kMeshKinds = 5;
 
@@ -45,6 +46,11 @@ struct Renderer::Impl {
     gl::Target screen;
     bool hasFrame = false;
 
+    // Lists a frame fills, kept so that their room is reused frame after frame.
+    std::vector<Camera*> cameras;
+    std::vector<TransparentItem> transparent;
+    std::vector<const Particle*> particleOrder;
+
     std::function<void()> uiDrawer;
     RenderStats stats;
     Color ambient{0.2f, 0.2f, 0.22f, 1};
@@ -68,7 +74,7 @@ struct Renderer::Impl {
 
     // --- transparent things (transparent_pass.cpp) ---
     void CreateBatch();
-    void DrawTransparent(std::vector<TransparentItem>& items, const View& view);
+    void DrawTransparent(const View& view);
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawParticles(const ParticleEmitter& emitter, const View& view);
     void FlushBatch(unsigned texture, bool round);

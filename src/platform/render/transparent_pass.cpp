@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/math/sort.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -29,10 +30,10 @@ void Renderer::Impl::CreateBatch() {
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawTransparent(std::vector<TransparentItem>& items, const View& view) {
+void Renderer::Impl::DrawTransparent(const View& view) {
+    std::vector<TransparentItem>& items = transparent;
     if (items.empty()) return;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+    StableSortInPlace(items, [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -64,10 +65,10 @@ void Renderer::Impl::DrawSprite(const SpriteRenderer& renderer) {
 }
 
 void Renderer::Impl::DrawParticles(const ParticleEmitter& emitter, const View& view) {
-    std::vector<const Particle*> order;
-    order.reserve(emitter.particles().size());
+    std::vector<const Particle*>& order = particleOrder;
+    order.clear();
     for (const Particle& p : emitter.particles()) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
+    StableSortInPlace(order, [&](const Particle* a, const Particle* b) {
         return view.DepthOf(a->position) > view.DepthOf(b->position);
     });
     for (const Particle* p : order) {

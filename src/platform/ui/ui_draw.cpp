@@ -1,5 +1,6 @@
-// The UI painter; see ui_draw.h. Quads collect in one vertex list and go to GL whenever the
-// texture changes and at End. The renderer's UI pass lets it change any state but the target.
+// The UI painter; see ui_draw.h. Quads collect in one vertex list, in runs of one texture; at
+// End the list is written into the kept buffer and each run drawn. The buffer only grows. The
+// renderer's UI pass lets the painter change any state but the target.
 #include "platform/ui/ui_draw.h"
 
 #include <epoxy/gl.h>
@@ -89,7 +90,7 @@ void UiPainter::Begin(int screenWidth, int screenHeight) {
     width_ = std::max(1, screenWidth);
     height_ = std::max(1, screenHeight);
     batch_.clear();
-    boundTexture_ = 0;
+    runs_.clear();
     drawCalls_ = triangles_ = 0;
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
@@ -110,9 +111,12 @@ UiPainter::Vertex UiPainter::Corner(float x, float y, float u, float v, Color c)
 }
 
 void UiPainter::UseTexture(unsigned glId) {
-    if (glId == boundTexture_) return;
-    Flush();
-    boundTexture_ = glId;
+    if (!runs_.empty() && runs_.back().texture == glId) return;
+    if (!runs_.empty() && runs_.back().count == 0) {
+        runs_.back().texture = glId;
+        return;
+    }
+    runs_.push_back({glId, static_cast<int>(batch_.size()), 0});
 }
 
 // The screen's top edge shows uvMin.y: pictures are stored top row first.
@@ -125,6 +129,7 @@ void UiPainter::Quad(const PixelRect& where, Texture* texture, Color color, Vec2
     Vertex topRight = Corner(where.max.x, where.max.y, uvMax.x, uvMin.y, color);
     Vertex topLeft = Corner(where.min.x, where.max.y, uvMin.x, uvMin.y, color);
     batch_.insert(batch_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+    runs_.back().count += 6;
 }
 
 void UiPainter::Sliced(const PixelRect& where, Texture& texture, float border, float borderTexels, Color color) {
@@ -143,19 +148,26 @@ void UiPainter::Sliced(const PixelRect& where, Texture& texture, float border, f
         }
 }
 
-void UiPainter::Flush() {
-    if (batch_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, boundTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    ++drawCalls_;
-    triangles_ += static_cast<int>(batch_.size() / 3);
-    batch_.clear();
+void UiPainter::Upload() {
+    if (batch_.size() > bufferVertices_) {
+        bufferVertices_ = std::max(batch_.size(), bufferVertices_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferVertices_ * sizeof(Vertex)), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data());
 }
 
 void UiPainter::End() {
-    Flush();
+    if (!batch_.empty()) {
+        Upload();
+        for (const Run& run : runs_) {
+            if (run.count == 0) continue;
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glDrawArrays(GL_TRIANGLES, run.first, run.count);
+            ++drawCalls_;
+            triangles_ += run.count / 3;
+        }
+    }
     glBindVertexArray(0);
     glUseProgram(0);
     HM_GL_CHECK("ui painter");

@@ -1,6 +1,7 @@
 // The UI painter: batched screen-space quads (pixels, origin bottom-left), colour times texture,
 // straight (not premultiplied) alpha. Texture (0, 0) is the picture's top-left, as in Texture.
-// Made and used only while a GL context is current, inside the renderer's UI pass.
+// Made and used only while a GL context is current, inside the renderer's UI pass. A frame's
+// quads go to one vertex buffer, kept from frame to frame and written in place at End.
 #pragma once
 
 #include <vector>
@@ -39,15 +40,21 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
-    void Flush();
+    // Quads in a row that share a texture: one draw call.
+    struct Run {
+        unsigned texture = 0;
+        int first = 0, count = 0;
+    };
+    void Upload();
     void UseTexture(unsigned glId);
     Vertex Corner(float x, float y, float u, float v, Color c) const;
 
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     unsigned generation_ = 0;
     int width_ = 1, height_ = 1;
-    unsigned boundTexture_ = 0;
     std::vector<Vertex> batch_;
+    std::vector<Run> runs_;
+    size_t bufferVertices_ = 0;  // room in vbo_
     int drawCalls_ = 0, triangles_ = 0;
 };
 

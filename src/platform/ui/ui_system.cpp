@@ -5,6 +5,7 @@
 
 #include "platform/render/gl_util.h"
 #include "platform/input/input.h"
+#include "platform/math/sort.h"
 #include "platform/render/renderer.h"
 #include "platform/app/screen.h"
 #include "platform/ui/ui_button.h"
@@ -57,15 +58,15 @@ void UiSystem::Forget(const UiButton* button) {
 
 // --- traversal ---
 
-std::vector<Canvas*> UiSystem::RootCanvasesInOrder() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& UiSystem::RootCanvasesInOrder() const {
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
     for (Canvas* c : canvases_) {
         const Transform* parent = c->object().transform.parent();
         bool nested = parent && parent->object().GetComponentInParent<Canvas>();
         if (!nested && c->isActiveAndEnabled()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    StableSortInPlace(roots, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 
@@ -90,7 +91,10 @@ void UiSystem::Visit(SceneObject& object, const UiNode& parent,
 }
 
 void UiSystem::ForEachInDrawOrder(const std::function<void(const UiNode&)>& visit) const {
-    for (Canvas* canvas : RootCanvasesInOrder()) {
+    // By index: a walk started from inside this one refills the same list.
+    const std::vector<Canvas*>& roots = RootCanvasesInOrder();
+    for (size_t i = 0; i < roots.size(); ++i) {
+        Canvas* canvas = roots[i];
         UiNode above;
         const Transform* parent = canvas->object().transform.parent();
         if (parent) above.fade = UiFadeGroup::StateOf(parent->object());

@@ -57,10 +57,12 @@ public:
 
 private:
     void PaintObject(const UiNode& node);
-    std::vector<Canvas*> RootCanvasesInOrder() const;
+    // Refills roots_ and returns it.
+    const std::vector<Canvas*>& RootCanvasesInOrder() const;
     void Visit(SceneObject& object, const UiNode& parent, const std::function<void(const UiNode&)>& visit) const;
 
     std::vector<Canvas*> canvases_;  // in the order they were enabled
+    mutable std::vector<Canvas*> roots_;  // kept so that its room is reused by every walk
     UiButton* pressed_ = nullptr;
     std::unique_ptr<UiPainter> painter_;
 };
