@@ -10,13 +10,18 @@
 #include "inventory/game_inventory_controller.h"
 #include "inventory/game_item_obtained_controller.h"
 #include "inventory/game_item_preview_controller.h"
+#include "panels/game_complete_controller.h"
 #include "panels/game_paused_controller.h"
 #include "panels/game_ui_controller.h"
 #include "platform/input/input.h"
 #include "platform/render/light.h"
+#include "persistence/room_loader.h"
+#include "persistence/save_main_variables.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
+#include "shell/game_loading_controller.h"
 
 namespace hollowmere {
 
@@ -28,6 +33,8 @@ std::string GameManager::RoomTemplatePath(int roomLevel) {
     return "Prefabs/Rooms/Room " + n + "/room_" + n + "_controller";
 }
 
+bool GameManager::LevelExists(int roomLevel) { return platform::Resources::PrefabExists(RoomTemplatePath(roomLevel)); }
+
 Hero* GameManager::hero() const { return roomController ? roomController->hero : nullptr; }
 
 void GameManager::OnFirstFrame() {
@@ -36,7 +43,9 @@ void GameManager::OnFirstFrame() {
     PreparePanels();
     OpenRoom();
     SettleAfterLoaders();
+    RecordLevel();
     PlaySoundEffect("Menu");
+    started_ = true;
 }
 
 // A missing template, or one without a RoomController on its root, is a content error.
@@ -49,19 +58,24 @@ void GameManager::CreateRoom() {
             platform::ContentError(path + ": the room's root object carries no RoomController"));
     roomController->gameManager = this;
     roomController->host = &host_;
+    if (roomController->roomLoader) roomController->roomLoader->gameManager = this;
 }
 
-// Panels a scene does not carry are skipped; the order of the others stands.
+// Panels a scene does not carry are skipped; the order of the others stands. The loading
+// controller comes last: it restores a continued room before its fade-in starts.
 void GameManager::PreparePanels() {
     if (gameUIController) gameUIController->Prepare();
     if (gamePausedController) gamePausedController->Prepare();
     if (gameInventoryController) gameInventoryController->Prepare();
     if (gameItemPreviewController) gameItemPreviewController->Prepare();
     if (gameItemObtainedController) gameItemObtainedController->Prepare();
+    if (gameCompleteController) gameCompleteController->Prepare();
+    if (gameLoadingController) gameLoadingController->Prepare();
 }
 
 // The hero waits, blocked, for the scene's fade-in; a scene without one opens the room at once.
 void GameManager::OpenRoom() {
+    if (gameLoadingController) return;
     if (Hero* h = hero()) h->isAnimating = false;
 }
 
@@ -69,11 +83,17 @@ void GameManager::SettleAfterLoaders() {
     for (RoomObject* afterLoader : roomController->afterLoaders) afterLoader->AfterLoad();
 }
 
-// This scene shows no completion panel: the level ends with its sound, and the player stays
-// where the last chain left them.
-void GameManager::LevelCompleted(int /*completedLevel*/) {
-    PlaySoundEffect("Rise");
+void GameManager::RecordLevel() {
+    if (SaveMainVariables::instance) SaveMainVariables::instance->SetLastLevel(level);
+}
+
+// A scene without the completion panel ends the level with its sound alone.
+void GameManager::LevelCompleted(int completedLevel) {
     levelCompleted_ = true;
+    if (gameCompleteController)
+        gameCompleteController->LevelCompleted(completedLevel);
+    else
+        PlaySoundEffect("Rise");
 }
 
 // --- back key ---
@@ -83,7 +103,13 @@ void GameManager::Update() {
     if (platform::Input::GetBackKeyUp()) AnswerBackKey();
 }
 
+// Nothing answers before start-up has run or once the scene is on its way out.
 void GameManager::AnswerBackKey() {
+    if (!started_ || (gameLoadingController && !gameLoadingController->acceptsInput())) return;
+    if (gameCompleteController && gameCompleteController->panelShown()) {
+        gameCompleteController->MainMenuButtonClicked();
+        return;
+    }
     GamePausedController* paused = gamePausedController;
     if (paused && paused->restartPanelShown()) {
         paused->RestartCloseButtonClicked();
@@ -119,6 +145,6 @@ void GameManager::Host::SetHudRotatable(bool dragging) {
 
 REGISTER_COMPONENT(GameManager, platform::Component, FIELD(directionalLights), FIELD(gameUIController),
                    FIELD(gamePausedController), FIELD(gameInventoryController), FIELD(gameItemPreviewController),
-                   FIELD(gameItemObtainedController));
+                   FIELD(gameItemObtainedController), FIELD(gameCompleteController), FIELD(gameLoadingController));
 
 }  // namespace hollowmere

@@ -16,7 +16,9 @@ class DirectionalLight;
 
 namespace hollowmere {
 
+class GameCompleteController;
 class GameInventoryController;
+class GameLoadingController;
 class GameItemObtainedController;
 class GameItemPreviewController;
 class GamePausedController;
@@ -36,16 +38,20 @@ public:
     GameInventoryController* gameInventoryController = nullptr;
     GameItemPreviewController* gameItemPreviewController = nullptr;
     GameItemObtainedController* gameItemObtainedController = nullptr;
+    GameCompleteController* gameCompleteController = nullptr;
+    GameLoadingController* gameLoadingController = nullptr;
 
     RoomController* roomController = nullptr;  // runtime, created at start-up
 
     // "Prefabs/Rooms/Room 3/room_3_controller" for level 3.
     static std::string RoomTemplatePath(int level);
+    // Whether the level's room template is in the build.
+    static bool LevelExists(int level);
 
     // The room's hero, or null before start-up.
     Hero* hero() const;
 
-    // The end of the level's last chain: the level is over in this scene.
+    // The end of the level's last chain: the completion panel takes over.
     void LevelCompleted(int completedLevel);
     bool levelCompleted() const { return levelCompleted_; }
 
@@ -72,12 +78,14 @@ private:
     void PreparePanels();
     void OpenRoom();
     void SettleAfterLoaders();
+    void RecordLevel();
 
     // Back key: the first rule that matches acts, and no other.
     void AnswerBackKey();
 
     Host host_{*this};
     bool levelCompleted_ = false;
+    bool started_ = false;
 };
 
 }  // namespace hollowmere

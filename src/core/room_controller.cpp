@@ -7,6 +7,7 @@
 #include "core/interactable.h"
 #include "core/stand_spot.h"
 #include "inventory/recipes.h"
+#include "persistence/room_loader.h"
 #include "platform/render/light.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/registry.h"
@@ -32,7 +33,7 @@ void RoomController::AimLights() {
     for (size_t i = 0; i < kLightCount && i < lightIntensities.size(); ++i) lights[i]->intensity = lightIntensities[i];
 }
 
-REGISTER_COMPONENT(RoomController, platform::Component, FIELD(startingSpot), FIELD(itemSprites), FIELD(itemModels),
+REGISTER_COMPONENT(RoomController, platform::Component, FIELD(roomLoader), FIELD(startingSpot), FIELD(itemSprites), FIELD(itemModels),
                    FIELD(gravityValue), FIELD(lightEulerAngles), FIELD(lightIntensities), FIELD(combineRecipes),
                    FIELD(dismantleRecipes), FIELD(afterLoaders));
 

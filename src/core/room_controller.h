@@ -16,12 +16,14 @@ class DismantleRecipe;
 class GameManager;
 class Hero;
 class RoomHost;
+class RoomLoader;
 class RoomObject;
 class StandSpot;
 
 class RoomController : public platform::Component {
 public:
     GameManager* gameManager = nullptr;  // runtime
+    RoomLoader* roomLoader = nullptr;     // restores a continued room; a room without one starts fresh
     Hero* hero = nullptr;                // runtime, created by Prepare
     StandSpot* startingSpot = nullptr;
     std::vector<platform::SpriteRef> itemSprites;     // by item id

@@ -6,6 +6,7 @@
 #include "inventory/game_item_obtained_controller.h"
 #include "inventory/game_item_preview_controller.h"
 #include "panels/game_ui_controller.h"
+#include "persistence/save_level_variables.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
 
@@ -23,8 +24,9 @@ void GameInventoryController::ShowHeldItem(int itemId) {
     if (GameUIController* hud = gameManager->gameUIController) hud->UpdateInventoryButton(itemId);
 }
 
-// The level save is not in the game yet; combine and dismantle will write the room here.
-void GameInventoryController::SaveLevel() {}
+void GameInventoryController::SaveLevel() {
+    if (SaveLevelVariables::instance) SaveLevelVariables::instance->Save(gameManager);
+}
 
 REGISTER_COMPONENT(GameInventoryController, InventoryPanel, FIELD(gameManager));
 

@@ -1,45 +1,35 @@
 // The pause panel and its restart confirmation. Every button plays "Click" first. The panel
-// writes the hero's isPaused itself; the HUD is left as it is.
+// writes the hero's isPaused itself; the HUD is left as it is. The switches are the progress
+// store's; leaving goes through the scene's loading controller.
 #include "panels/game_paused_controller.h"
 
 #include "core/game_manager.h"
 #include "core/hero.h"
 #include "core/sound_effects.h"
+#include "persistence/save_level_variables.h"
+#include "persistence/save_main_variables.h"
+#include "panels/panel_shown.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui_text.h"
+#include "shell/game_loading_controller.h"
 
 namespace hollowmere {
 
-namespace {
-
-void Show(platform::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Shown(const platform::SceneObject* object) { return object && object->activeInHierarchy(); }
-
-// The switches belong to the progress store, which this scene does not carry: the labels show
-// a fresh game's settings, both on.
-bool MusicOn() { return true; }
-bool SoundOn() { return true; }
-
-}  // namespace
-
 void GamePausedController::Prepare() {
-    Show(panel, false);
-    Show(restartPanel, false);
+    ShowPanelObject(panel, false);
+    ShowPanelObject(restartPanel, false);
 }
 
 void GamePausedController::ShowPanel() {
-    Show(panel, true);
+    ShowPanelObject(panel, true);
     SetHeroPaused(true);
     UpdateMusicButton();
     UpdateSoundButton();
 }
 
 void GamePausedController::HidePanel() {
-    Show(panel, false);
+    ShowPanelObject(panel, false);
     SetHeroPaused(false);
 }
 
@@ -47,15 +37,15 @@ void GamePausedController::SetHeroPaused(bool paused) {
     if (Hero* hero = gameManager ? gameManager->hero() : nullptr) hero->isPaused = paused;
 }
 
-bool GamePausedController::panelShown() const { return Shown(panel); }
-bool GamePausedController::restartPanelShown() const { return Shown(restartPanel); }
+bool GamePausedController::panelShown() const { return PanelObjectShown(panel); }
+bool GamePausedController::restartPanelShown() const { return PanelObjectShown(restartPanel); }
 
 void GamePausedController::UpdateMusicButton() {
-    if (musicText) musicText->SetText(MusicOn() ? "MUSIC ON" : "MUSIC OFF");
+    if (musicText) musicText->SetText(MusicIsOn() ? "MUSIC ON" : "MUSIC OFF");
 }
 
 void GamePausedController::UpdateSoundButton() {
-    if (soundText) soundText->SetText(SoundOn() ? "SOUND ON" : "SOUND OFF");
+    if (soundText) soundText->SetText(SoundIsOn() ? "SOUND ON" : "SOUND OFF");
 }
 
 // --- buttons ---
@@ -72,37 +62,50 @@ void GamePausedController::ResumeButtonClicked() {
 
 void GamePausedController::RestartButtonClicked() {
     PlaySoundEffect("Click");
-    Show(restartPanel, true);
+    ShowPanelObject(restartPanel, true);
 }
 
 void GamePausedController::RestartCloseButtonClicked() {
     PlaySoundEffect("Click");
-    Show(restartPanel, false);
+    ShowPanelObject(restartPanel, false);
 }
 
 void GamePausedController::RestartNoButtonClicked() {
     PlaySoundEffect("Click");
-    Show(restartPanel, false);
+    ShowPanelObject(restartPanel, false);
 }
 
-// Leaving the scene, the saved level and the switches belong to the scene transitions and the
-// progress stores, which this scene does not carry: the buttons click and, for a restart,
-// drop the wish to continue.
-void GamePausedController::MainMenuButtonClicked() { PlaySoundEffect("Click"); }
+// The level document keeps what was last saved.
+void GamePausedController::MainMenuButtonClicked() {
+    PlaySoundEffect("Click");
+    if (GameLoadingController* loading = Loading()) loading->LoadMainMenu();
+}
 
+// The level's room is dropped before the scene reloads, so it starts fresh even when it was
+// entered to be continued. Ignored once the scene is already on its way out.
 void GamePausedController::RestartYesButtonClicked() {
     PlaySoundEffect("Click");
+    GameLoadingController* loading = Loading();
+    if (loading && !loading->acceptsInput()) return;
     GameManager::isLoad = false;
+    if (SaveLevelVariables::instance) SaveLevelVariables::instance->RemoveSavedData();
+    if (loading) loading->Restart();
 }
 
 void GamePausedController::MusicButtonClicked() {
     PlaySoundEffect("Click");
+    if (SaveMainVariables::instance) SaveMainVariables::instance->SetMusic();
     UpdateMusicButton();
 }
 
 void GamePausedController::SoundButtonClicked() {
     PlaySoundEffect("Click");
+    if (SaveMainVariables::instance) SaveMainVariables::instance->SetSound();
     UpdateSoundButton();
+}
+
+GameLoadingController* GamePausedController::Loading() const {
+    return gameManager ? gameManager->gameLoadingController : nullptr;
 }
 
 REGISTER_COMPONENT(GamePausedController, platform::Component, FIELD(gameManager), FIELD(panel), FIELD(restartPanel),

@@ -14,6 +14,7 @@ class UiText;
 
 namespace hollowmere {
 
+class GameLoadingController;
 class GameManager;
 
 class GamePausedController : public platform::Component {
@@ -45,6 +46,7 @@ public:
 
 private:
     void SetHeroPaused(bool paused);
+    GameLoadingController* Loading() const;
 };
 
 }  // namespace hollowmere

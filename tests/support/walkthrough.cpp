@@ -12,53 +12,64 @@
 #include "platform/app/screen.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
+#include "shell/audio_manager.h"
+#include "shell/preload_manager.h"
 
 namespace hollowmere::testing {
 
 using platform::Vec2;
 using platform::Vec3;
 
-namespace {
-
-constexpr const char* kDataDirVariable = "HOLLOWMERE_DATA_DIR";
-
-std::string FreshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hollowmere-walk-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) : pattern;
-}
-
-}  // namespace
-
 Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
-    if (const char* old = std::getenv(kDataDirVariable)) {
-        hadDataDir_ = true;
-        previousDataDir_ = old;
-    }
-    dataDir_ = FreshDataDir();
-    setenv(kDataDirVariable, dataDir_.c_str(), 1);
-
     platform::Screen::SetSize(width, height);
     rt_.clock().SetFixedStep(true);
     input_.Attach();
     GameManager::level = level;
     GameManager::isLoad = false;
-    rt_.LoadSceneNow("Game Scene");
-    manager_ = rt_.FindInstance<GameManager>();
+    PreloadManager::straightToLevel = true;
+    rt_.LoadSceneNow("Boot Scene");
+    Step();  // the boot prepares the stores and asks for the game scene
+    FindManager();
     if (!manager_) {
         ADD_FAILURE() << "\"Game Scene\" has no GameManager";
         return;
     }
-    if (startUp) Step();
+    if (startUp) {
+        Step();
+        WaitForFadeIn();
+    }
 }
 
-Walkthrough::~Walkthrough() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-    if (hadDataDir_)
-        setenv(kDataDirVariable, previousDataDir_.c_str(), 1);
-    else
-        unsetenv(kDataDirVariable);
+Walkthrough::~Walkthrough() { PreloadManager::straightToLevel = false; }
+
+void Walkthrough::Enter(int level, bool isLoad) {
+    GameManager::level = level;
+    GameManager::isLoad = isLoad;
+    rt_.LoadSceneNow("Game Scene");
+    FindManager();
+    Step();
+    WaitForFadeIn();
+}
+
+void Walkthrough::FindManager() { manager_ = rt_.FindInstance<GameManager>(); }
+
+bool Walkthrough::FollowSceneChange(int frameCap) {
+    GameManager* before = manager_;
+    for (int frames = 0; frames <= frameCap; ++frames) {
+        Step();
+        FindManager();
+        if (manager_ && manager_ != before) {
+            Step();
+            WaitForFadeIn();
+            return true;
+        }
+    }
+    ADD_FAILURE() << "the scene was not replaced within " << frameCap << " frames";
+    return false;
+}
+
+void Walkthrough::WaitForFadeIn() {
+    StepUntil([this] { return manager_ && manager_->hero() && !manager_->hero()->isAnimating; }, "the fade-in to end");
 }
 
 // --- time ---
@@ -198,12 +209,12 @@ bool Walkthrough::ButtonInteractable(const std::string& path) const {
 }
 
 int Walkthrough::SoundCount(const std::string& name) const {
-    const platform::AudioSource* source = Get<platform::AudioSource>("Game Manager/" + name);
-    if (!source) {
-        ADD_FAILURE() << "the scene has no sound '" << name << "'";
+    const Sound* sound = AudioManager::instance ? AudioManager::instance->Find(name) : nullptr;
+    if (!sound || !sound->source) {
+        ADD_FAILURE() << "the audio manager has no sound '" << name << "'";
         return 0;
     }
-    return source->playCount();
+    return sound->source->playCount();
 }
 
 }  // namespace hollowmere::testing

@@ -1,5 +1,6 @@
-// Plays the game scene as a player does: it loads "Game Scene" for a level, steps frames at
-// 1/60 s, and acts only through the input layer (touches on the screen and the back key), so
+// Plays the game scene as a player does: it boots the game (the long-lived stores and the audio
+// manager), enters "Game Scene" for a level, steps frames at 1/60 s, and acts only through the
+// input layer (touches on the screen and the back key), so
 // a test goes through the same ray casts, UI hit tests and button bindings as a finger would.
 // Taps on room objects aim at the screen point of the object's collider centre, seen from the
 // hero's camera; taps on HUD and panel buttons aim at the centre of their rectangle.
@@ -21,6 +22,7 @@
 #include "platform/math/math.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
+#include "support/scratch_data_dir.h"
 
 namespace hollowmere::testing {
 
@@ -31,9 +33,17 @@ public:
     // Longest a single walk, look or scripted sequence of a room may keep the player waiting.
     static constexpr int kIdleFrameCap = 60 * 20;
 
-    // Loads the scene with a fresh data directory and, unless told otherwise, runs its first
-    // frame (the start-up).
+    // Boots with a fresh data directory and enters the level afresh; unless told otherwise, runs
+    // the scene's first frame (the start-up) and waits for its fade-in to end.
     explicit Walkthrough(int level = 1, int width = kWidth, int height = kHeight, bool startUp = true);
+    // Enters the level again, as the map's play (isLoad false) or continue (true) would, keeping
+    // the data directory and the long-lived objects; waits for the fade-in.
+    void Enter(int level, bool isLoad);
+    // Steps until the game has replaced its scene (a transition's fade-out ended) and the new
+    // game scene has faded in; false, with a failure, if it did not.
+    bool FollowSceneChange(int frameCap = 120);
+    // Steps until the scene's fade panel is gone and the hero is free.
+    void WaitForFadeIn();
     ~Walkthrough();
     Walkthrough(const Walkthrough&) = delete;
     Walkthrough& operator=(const Walkthrough&) = delete;
@@ -90,19 +100,19 @@ public:
     bool BoolValue(const std::string& path, const std::string& key) const;
     int IntValue(const std::string& path, const std::string& key) const;
     bool ButtonInteractable(const std::string& path) const;
-    // Times the scene's sound of that name was played since the scene loaded.
+    // Times the audio manager's sound of that name was played since the boot.
     int SoundCount(const std::string& name) const;
 
     platform::Runtime& runtime() { return rt_; }
-    const std::string& dataDir() const { return dataDir_; }
+    const std::string& dataDir() const { return dataDir_.path(); }
 
 private:
+    void FindManager();
+
+    ScratchDataDir dataDir_;
     platform::Runtime rt_;
     platform::ScriptedInput input_;
     GameManager* manager_ = nullptr;
-    std::string dataDir_;
-    std::string previousDataDir_;
-    bool hadDataDir_ = false;
 };
 
 }  // namespace hollowmere::testing

@@ -17,7 +17,7 @@ struct RunOptions {
         Vec2 fromTopLeft{0};  // pixels, as people read screenshots
         int frame = 0;        // pressed in this frame, released two frames later
     };
-    std::string scene = "Game Scene";  // the first room, until the game has its boot scene
+    std::string scene = "Boot Scene";  // the stores and the audio manager first, then the game
     int frames = -1;  // -1: until quit
     std::string screenshot;
     int width = 1280, height = 720;

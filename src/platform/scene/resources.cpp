@@ -21,6 +21,12 @@ std::string Resources::PrefabPath(const std::string& resourcePath) {
     return found.empty() ? Roots().front() + "/" + resourcePath + ".json" : found;
 }
 
+bool Resources::SceneExists(const std::string& sceneName) {
+    return sceneName.find("..") == std::string::npos && std::filesystem::is_regular_file(ScenePath(sceneName));
+}
+
+bool Resources::PrefabExists(const std::string& resourcePath) { return !Find(resourcePath, {".json"}).empty(); }
+
 std::string Resources::Find(const std::string& resourcePath, const std::vector<std::string>& extensions) {
     if (resourcePath.find("..") != std::string::npos) return "";
     for (const std::string& root : Roots())

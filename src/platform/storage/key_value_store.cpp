@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -188,8 +189,13 @@ bool KeyValueStore::Delete(const std::string& key) {
 }
 
 KeyValueStore& Store() {
-    static KeyValueStore store;
-    return store;
+    static std::unique_ptr<KeyValueStore> store;
+    std::string path = DataDir() + "/hollowmere.db";
+    if (!store || store->Path() != path) {
+        store.reset();
+        store = std::make_unique<KeyValueStore>(path);
+    }
+    return *store;
 }
 
 }  // namespace platform

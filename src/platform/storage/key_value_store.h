@@ -48,7 +48,8 @@ private:
     sqlite3_stmt* delete_ = nullptr;
 };
 
-// The game's store, opened at DataDir()/hollowmere.db on first use and kept for the whole run.
+// The game's store at DataDir()/hollowmere.db, opened on first use and kept while the data
+// directory stays the same; a test that points $HOLLOWMERE_DATA_DIR elsewhere gets a store there.
 KeyValueStore& Store();
 
 }  // namespace platform

@@ -1,0 +1,114 @@
+// The room restore, step by step; see room_loader.h.
+#include "persistence/room_loader.h"
+
+#include "core/game_manager.h"
+#include "core/hero.h"
+#include "core/interactable.h"
+#include "core/object_action.h"
+#include "core/stand_spot.h"
+#include "panels/game_ui_controller.h"
+#include "persistence/save_level_variables.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
+
+namespace hollowmere {
+
+namespace {
+
+void ExecuteAll(const std::vector<ObjectAction*>& actions) {
+    for (ObjectAction* action : actions)
+        if (action) action->Execute();
+}
+
+SaveLevelVariables* LevelSave() { return SaveLevelVariables::instance; }
+
+}  // namespace
+
+// --- progress ---
+
+void ProgressLoader::Load(bool progressBool) { ExecuteAll(progressBool ? trueActions : falseActions); }
+
+// --- device values and the items seated in them ---
+
+void CombinationLoader::Load() {
+    RestoreValues();
+    HideItems();
+    SeatItems();
+    ExecuteAll(objectActions);
+}
+
+void CombinationLoader::RestoreValues() {
+    SaveLevelVariables* save = LevelSave();
+    if (!save) return;
+    for (const SaveCombinationStruct& entry : saveCombinationStruct)
+        if (const int* saved = save->combination.Find(entry.key)) entry.roomObject->intValues["value"] = *saved;
+}
+
+void CombinationLoader::HideItems() {
+    for (const ItemObjectStruct& entry : itemObjectsStruct) entry.itemObject->SetActive(false);
+}
+
+// Every entry for the device's item is seated, not only the first; a negative value is empty.
+void CombinationLoader::SeatItems() {
+    for (const SaveCombinationStruct& device : saveCombinationStruct) {
+        auto value = device.roomObject->intValues.find("value");
+        if (value == device.roomObject->intValues.end() || value->second < 0) continue;
+        for (const ItemObjectStruct& entry : itemObjectsStruct) {
+            if (entry.item != value->second) continue;
+            entry.itemObject->SetActive(true);
+            platform::Transform& seated = entry.itemObject->transform;
+            seated.SetParent(&device.roomObject->transform(), false);
+            seated.localPosition = platform::Vec3(0);
+            seated.localRotation = platform::Quat(1, 0, 0, 0);
+        }
+    }
+}
+
+// --- the hero's place ---
+
+void SpotLoader::Load(Hero* hero) {
+    if (hero->curSpot) hero->curSpot->object().SetActive(true);
+    hero->curSpot = spot;
+    hero->transform().SetPosition(spot->point->position());
+    hero->transform().SetRotation(spot->point->rotation());
+    hero->camera->transform().localPosition = platform::Vec3(0, 0, spot->cameraDistance);
+    spot->object().SetActive(false);
+    ExecuteAll(objectActions);
+}
+
+// --- the room ---
+
+void RoomLoader::Load() {
+    ReplayProgress();
+    RestoreCombinations();
+    PlaceHero();
+    if (gameManager && gameManager->gameUIController) gameManager->gameUIController->EnableAll();
+    object().SetActive(false);
+}
+
+void RoomLoader::ReplayProgress() {
+    SaveLevelVariables* save = LevelSave();
+    if (!save) return;
+    for (ProgressLoader* loader : progressLoaders)
+        if (const bool* saved = save->progress.Find(loader->progressKey)) loader->Load(*saved);
+}
+
+void RoomLoader::RestoreCombinations() {
+    for (CombinationLoader* loader : combinationLoaders) loader->Load();
+}
+
+void RoomLoader::PlaceHero() {
+    SaveLevelVariables* save = LevelSave();
+    Hero* hero = gameManager ? gameManager->hero() : nullptr;
+    int spot = save ? save->spot : 0;
+    if (hero && spot >= 0 && spot < static_cast<int>(spotLoaders.size())) spotLoaders[static_cast<size_t>(spot)]->Load(hero);
+}
+
+REGISTER_COMPONENT(ProgressLoader, platform::Component, FIELD(progressKey), FIELD(trueActions), FIELD(falseActions));
+REGISTER_COMPONENT(CombinationLoader, platform::Component, FIELD(saveCombinationStruct), FIELD(itemObjectsStruct),
+                   FIELD(objectActions));
+REGISTER_COMPONENT(SpotLoader, platform::Component, FIELD(spot), FIELD(objectActions));
+REGISTER_COMPONENT(RoomLoader, platform::Component, FIELD(progressLoaders), FIELD(combinationLoaders),
+                   FIELD(spotLoaders));
+
+}  // namespace hollowmere

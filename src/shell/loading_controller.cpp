@@ -1,0 +1,118 @@
+// The fade routines; see loading_controller.h. Each runs its first step inside the call that
+// starts it, then takes one step a frame.
+#include "shell/loading_controller.h"
+
+#include "platform/scene/clock.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui_image.h"
+
+namespace hollowmere {
+
+float LoadingController::Advance(float alpha, float frameTime, float speed) { return alpha + frameTime * speed; }
+
+float LoadingController::panelAlpha() const { return panelImage_ ? panelImage_->color.a : -1; }
+
+void LoadingController::SetAlpha(float alpha) {
+    if (panelImage_) panelImage_->SetColor(platform::Color(0, 0, 0, alpha));
+}
+
+void LoadingController::Prepare() {
+    panel->SetActive(true);
+    panelImage_ = panel->GetComponent<platform::UiImage>();
+    SetAlpha(1);
+    BeforeFadeIn();
+    fade_ = StartRoutine(FadeIn());
+}
+
+// Refused before Prepare and once a fade out has begun; otherwise the fade in, if still
+// running, gives way.
+bool LoadingController::BeginFadeOut() {
+    if (!acceptsInput()) return false;
+    leaving_ = true;
+    StopRoutine(fade_);
+    panel->SetActive(true);
+    SetAlpha(0);
+    BeforeFadeOut();
+    return true;
+}
+
+bool LoadingController::FadeOutAndLoad(const std::string& sceneName) {
+    if (!BeginFadeOut()) return false;
+    fade_ = StartRoutine(FadeOutThenLoad(sceneName));
+    return true;
+}
+
+bool LoadingController::FadeOutAndLoadInBackground(const std::string& sceneName) {
+    if (!BeginFadeOut()) return false;
+    fade_ = StartRoutine(FadeOutThenLoadInBackground(sceneName));
+    return true;
+}
+
+bool LoadingController::FadeOutAndIn() {
+    if (!BeginFadeOut()) return false;
+    fade_ = StartRoutine(FadeOutThenIn());
+    return true;
+}
+
+// --- routines ---
+
+platform::Routine LoadingController::FadeIn() {
+    float alpha = 0;
+    SetAlpha(1 - alpha);
+    co_await platform::NextFrame{};
+    while (true) {
+        alpha = Advance(alpha, platform::Time::deltaTime(), speed_);
+        if (alpha >= 1) break;
+        SetAlpha(1 - alpha);
+        co_await platform::NextFrame{};
+    }
+    FinishFadeIn();
+    panel->SetActive(false);
+}
+
+// Ends in the frame whose step reaches 1, without drawing that alpha.
+platform::Routine LoadingController::FadeOut() {
+    float alpha = 0;
+    SetAlpha(alpha);
+    co_await platform::NextFrame{};
+    while (true) {
+        alpha = Advance(alpha, platform::Time::deltaTime(), speed_);
+        if (alpha >= 1) co_return;
+        SetAlpha(alpha);
+        co_await platform::NextFrame{};
+    }
+}
+
+// The new scene takes over at the end of this frame, which is drawn with the last alpha below 1.
+platform::Routine LoadingController::FadeOutThenLoad(std::string sceneName) {
+    co_await FadeOut();
+    platform::Runtime::Get().LoadScene(sceneName);
+}
+
+// The platform switches scenes when the load is done; the panel keeps its last alpha meanwhile.
+platform::Routine LoadingController::FadeOutThenLoadInBackground(std::string sceneName) {
+    co_await FadeOut();
+    pendingLoad_ = platform::Runtime::Get().LoadSceneAsync(sceneName);
+    while (!pendingLoad_->isDone) co_await platform::NextFrame{};
+}
+
+platform::Routine LoadingController::FadeOutThenIn() {
+    co_await FadeOut();
+    SetAlpha(1);
+    co_await platform::NextFrame{};
+    float alpha = 0;
+    while (true) {
+        alpha = Advance(alpha, platform::Time::deltaTime(), speed_);
+        if (alpha >= 1) break;
+        SetAlpha(1 - alpha);
+        co_await platform::NextFrame{};
+    }
+    panel->SetActive(false);
+    leaving_ = false;
+}
+
+REGISTER_COMPONENT(LoadingController, platform::Component, FIELD(panel));
+
+}  // namespace hollowmere
