@@ -27,11 +27,14 @@ std::vector<int>* InventoryOf(GameManager* gameManager) {
     return inventory ? &inventory->itemsObtained : nullptr;
 }
 
-// Ids index both the room's pictures and its models.
+// Ids index the room's pictures and its models; a room may leave one list to the other (the
+// pictures drawn from the models, say).
 int ItemCountOf(GameManager* gameManager) {
     RoomController* room = gameManager ? gameManager->roomController : nullptr;
     if (!room) return 0;
-    return static_cast<int>(std::min(room->itemSprites.size(), room->itemModels.size()));
+    size_t pictures = room->itemSprites.size(), models = room->itemModels.size();
+    if (pictures == 0 || models == 0) return static_cast<int>(std::max(pictures, models));
+    return static_cast<int>(std::min(pictures, models));
 }
 
 // Decimal digits only: "4", "12"; not "", "-1", "4a" or " 4".
