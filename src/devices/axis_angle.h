@@ -16,6 +16,14 @@ inline platform::Vec3 AxisPose(Orientation axis, float angle, platform::Vec3 oth
     return others;
 }
 
+// The Euler angles a level placed an object with, read back to a thousandth of a degree: the
+// stored rotation gives 45.00001 for a dial set at 45, which would snap the other way.
+inline platform::Vec3 PlacedAngles(platform::Quat localRotation) {
+    platform::Vec3 e = platform::QuatToEuler(localRotation);
+    for (int i = 0; i < 3; ++i) e[i] = std::round(e[i] * 1000.0f) / 1000.0f;
+    return e;
+}
+
 // The angle of a rotation about one axis alone, in (-180, 180]: exact for the poses the
 // devices give themselves, and the twist about the axis for any other rotation.
 inline float AngleOnAxis(platform::Quat q, Orientation axis) {
