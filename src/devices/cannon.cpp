@@ -5,9 +5,8 @@
 #include <algorithm>
 
 #include "core/hero.h"
-#include "core/room_controller.h"
+#include "core/pointer_drag.h"
 #include "core/sound_effects.h"
-#include "core/stand_spot.h"
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -26,7 +25,6 @@ using platform::Vec3;
 namespace {
 
 constexpr float kDragUnitsPerHeight = 800;
-constexpr float kNominalFrame = 1.0f / 60.0f;
 
 // Degrees into (-180, 180].
 float SignedDegrees(float a) {
@@ -55,27 +53,28 @@ void Cannon::LimitRotation() {
 }
 
 void Cannon::Update() {
-    // A finger lifted while the hero was busy still ends the aim.
-    if (isTouched && !Input::GetPointer() && !Input::GetPointerUp()) isTouched = false;
-    Hero* hero = roomController ? roomController->hero : nullptr;
-    if (!hero || !cannonOutlet || hero->isMoving || hero->isPaused || hero->isAnimating || hero->curSpot != spot)
-        return;
-    transform().SetEulerAngles(hero->transform().eulerAngles());
-    if (isTouched) {
-        if (Input::GetPointerUp()) {
-            isTouched = false;
-            LimitRotation();
-        } else if (Input::GetPointer()) {
-            Vec2 pointer = Input::pointerPosition();
-            deltaY = (pointer.y - mouseOrigin.y) * kDragUnitsPerHeight / static_cast<float>(platform::Screen::height());
-            SetPitch(pitch_ - kNominalFrame * deltaY * moveSpeed);
-            LimitRotation();
-            mouseOrigin = pointer;
-        }
-    } else if (Input::GetPointerDown()) {
-        isTouched = true;
-        mouseOrigin = Input::pointerPosition();
-    }
+    if (cannonOutlet && HeroLetsTouch()) transform().SetEulerAngles(hero()->transform().eulerAngles());
+    TouchDevice::Update();
+}
+
+// Any touch at the spot aims, on the cannon or not, over the buttons or not.
+void Cannon::TouchDown(bool /*hit*/) {
+    if (!cannonOutlet) return;
+    isTouched = true;
+    mouseOrigin = Input::pointerPosition();
+}
+
+void Cannon::DragStep() {
+    Vec2 pointer = Input::pointerPosition();
+    deltaY = (pointer.y - mouseOrigin.y) * kDragUnitsPerHeight / static_cast<float>(platform::Screen::height());
+    SetPitch(pitch_ - kNominalDragFrame * deltaY * moveSpeed);
+    LimitRotation();
+    mouseOrigin = pointer;
+}
+
+void Cannon::ReleaseStep() {
+    isTouched = false;
+    LimitRotation();
 }
 
 // --- firing ---
@@ -124,7 +123,7 @@ platform::Routine CannonShoot::Reload() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Cannon, RoomObject, FIELD(spot), FIELD(cannonOutlet), FIELD(moveSpeed), FIELD(minRotX),
+REGISTER_COMPONENT(Cannon, TouchDevice, FIELD(cannonOutlet), FIELD(moveSpeed), FIELD(minRotX),
                    FIELD(maxRotX));
 REGISTER_COMPONENT(CannonShoot, ObjectAction, FIELD(cannon), FIELD(bulletTemplates), FIELD(poolSize), FIELD(isFlip),
                    FIELD(isReversed), FIELD(power), FIELD(reloadTime));

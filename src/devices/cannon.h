@@ -1,12 +1,14 @@
 // A cannon worked from its stand spot: it turns left and right with the hero's heading, and a
-// vertical drag pitches its barrel within [minRotX, maxRotX] (signed degrees, positive down).
+// vertical drag anywhere on the screen pitches its barrel within [minRotX, maxRotX] (signed
+// degrees, positive down). The aim does not hold the hero's touch: the same finger turns the
+// view, and with it the cannon. A release missed while the hero was busy still ends the aim.
 // CannonShoot fires projectiles from a pool that is a ring: the oldest is reused, in flight or not.
 #pragma once
 
 #include <deque>
 #include <vector>
 
-#include "core/interactable.h"
+#include "devices/touch_device.h"
 #include "core/object_action.h"
 #include "platform/math/math.h"
 #include "platform/scene/routine.h"
@@ -18,11 +20,8 @@ class Transform;
 
 namespace hollowmere {
 
-class StandSpot;
-
-class Cannon : public RoomObject {
+class Cannon : public TouchDevice {
 public:
-    StandSpot* spot = nullptr;
     platform::Transform* cannonOutlet = nullptr;  // the barrel, pitched about its local x
     float moveSpeed = 1;
     float minRotX = -10;
@@ -30,7 +29,6 @@ public:
 
     platform::Vec2 mouseOrigin{0};  // runtime
     float deltaY = 0;               // runtime
-    bool isTouched = false;         // runtime
 
     // Keeps the barrel's pitch within the limits.
     void LimitRotation();
@@ -38,8 +36,12 @@ public:
     float pitch() const { return pitch_; }
 
     void OnStart() override;
-    void OnClicked() override {}
     void Update() override;
+
+protected:
+    void TouchDown(bool hit) override;
+    void DragStep() override;
+    void ReleaseStep() override;
 
 private:
     void SetPitch(float degrees);
