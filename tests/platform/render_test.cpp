@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,56 @@ TEST_F(RenderTest, CameraWhollyCoveredByALaterClearingCameraIsNotDrawn) {
         Image frame = DrawFrame();
         EXPECT_EQ(Renderer::Get().stats().drawCalls, c.drawCalls) << c.name;
         ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), c.center, c.name);
+    }
+}
+
+// Still meshes sharing a material are one draw; a batch follows its meshes when one moves,
+// is hidden or shown, and a mirrored member still shows its outward faces.
+TEST_F(RenderTest, StillMeshesOfOneMaterialDrawAsOneBatchThatFollowsChanges) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Light", "transform": {"rotation": [30, 20, 0]}, "components": [{"type": "DirectionalLight"}]},
+      {"name": "Clay", "components": [{"type": "Material", "id": "clay", "color": [0.8, 0.5, 0.3, 1]}]},
+      {"name": "Left", "transform": {"position": [-1.5, 0, 6]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "clay"}]},
+      {"name": "Middle", "transform": {"position": [0, 0, 6], "scale": [-1, 1, 1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Sphere", "material": "clay"}]},
+      {"name": "Right", "transform": {"position": [1.5, 0, 6]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "clay"}]}
+    ]})");
+    const Vec3 left{-1.5f, 0, 5.5f}, middle{0, 0, 5.5f}, right{1.5f, 0, 5.5f}, lifted{1.5f, 1.5f, 5.5f};
+    Image unbatched = DrawFrame();  // the first frame: nothing has been still yet
+    EXPECT_EQ(Renderer::Get().stats().drawCalls, 2) << "boxes instanced together, the sphere alone";
+    Image batched = DrawFrame();
+    EXPECT_EQ(Renderer::Get().stats().drawCalls, 1);
+    for (Vec3 p : {left, middle, right}) {
+        Color a = PixelAt(unbatched, ScreenPointOf(p)), b = PixelAt(batched, ScreenPointOf(p));
+        ExpectColorNear(b, a, "same colour batched");
+        EXPECT_GT(b.r, 0.3f) << "lit outward face";
+    }
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int drawCalls;  // in the frame of the change
+        std::vector<std::pair<Vec3, bool>> shown;
+    };
+    SceneObject* r = rt.FindObject("Right");
+    const std::vector<Step> steps = {
+        {"one moves: drawn alone", [&] { r->transform.localPosition = {1.5f, 1.5f, 6}; }, 2,
+         {{right, false}, {lifted, true}, {left, true}}},
+        {"still again: back in the batch", [] {}, 1, {{right, false}, {lifted, true}, {middle, true}}},
+        {"one hidden", [&] { r->SetActive(false); }, 1, {{lifted, false}, {left, true}}},
+        {"shown again", [&] { r->SetActive(true); }, 1, {{lifted, true}, {left, true}}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Image frame = DrawFrame();
+        EXPECT_EQ(Renderer::Get().stats().drawCalls, step.drawCalls) << step.name;
+        for (const auto& [where, drawn] : step.shown) {
+            bool lit = PixelAt(frame, ScreenPointOf(where)).r > 0.3f;
+            EXPECT_EQ(lit, drawn) << step.name << " at " << where.x << "," << where.y;
+        }
     }
 }
 

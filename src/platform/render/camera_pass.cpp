@@ -1,11 +1,10 @@
-// One camera's pass: its clear, the lights, opaque meshes as they come, then everything
-// transparent farthest first. Overlay cameras always keep what is below them.
+// One camera's pass: its clear, the lights, the opaque meshes, then everything transparent
+// farthest first. Overlay cameras always keep what is below them.
 #include <epoxy/gl.h>
 
 #include <array>
 
 #include "platform/render/light.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -14,7 +13,7 @@ namespace platform {
 
 // Overlay cameras always keep what is below them and clear only depth. State the UI may
 // have left (scissor, masks) is reset first, since clears obey it.
-void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay) {
+void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay, bool useBatches) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -38,12 +37,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay) {
 
     std::vector<TransparentItem>& later = transparent;
     later.clear();
-    for (const MeshRenderer* r : MeshRenderer::All()) {
-        if (!r->isActiveAndEnabled() || !InMask(r->object(), view.mask)) continue;
-        const Material* m = r->liveMaterial();
-        if (m && m->transparent()) later.push_back({view.DepthOf(r->transform().position()), r, nullptr, nullptr});
-        else DrawMesh(*r);
-    }
+    DrawMeshes(view, useBatches);
     for (const SpriteRenderer* s : SpriteRenderer::All())
         if (s->isActiveAndEnabled() && s->sprite && InMask(s->object(), view.mask))
             later.push_back({view.DepthOf(s->transform().position()), nullptr, s, nullptr});

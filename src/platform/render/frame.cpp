@@ -8,6 +8,7 @@
 #include "platform/math/sort.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_util.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/scene/runtime.h"
 
@@ -45,16 +46,18 @@ void Renderer::Impl::DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
     glViewport(0, 0, width, height);
     ActiveCameras(cameras);
+    objects.BeginFrame();
+    batches.Update(MeshRenderer::All(), staticBatching);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (size_t i = FirstSeenWorldCamera(cameras); i < cameras.size(); ++i)
-        if (!cameras[i]->drawOverUI) DrawCamera(*cameras[i], false);
+        if (!cameras[i]->drawOverUI) DrawCamera(*cameras[i], false, staticBatching);
     DrawUi(width, height);
     for (Camera* camera : cameras)
-        if (camera->drawOverUI) DrawCamera(*camera, true);
+        if (camera->drawOverUI) DrawCamera(*camera, true, staticBatching);
     Present();
     hasFrame = true;
     HM_GL_CHECK("frame");

@@ -2,6 +2,10 @@
 // at attribute 0 and normal at attribute 1.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "platform/render/mesh.h"
 
 namespace platform::gl {
@@ -12,6 +16,11 @@ struct GpuMesh {
 };
 
 GpuMesh UploadMesh(const MeshData& data);
+// Replaces the mesh's vertices and indices, making its GL names first if it has none.
+void UploadMeshInto(GpuMesh& mesh, const MeshData& data);
+// The same for vertices of any layout; leaves the vertex array bound and returns true when
+// the names are new, for the caller to describe its attributes.
+bool FillMeshBuffers(GpuMesh& mesh, const void* vertices, size_t vertexBytes, const std::vector<std::uint32_t>& indices);
 // Frees the mesh's GL names; only under the context that made them.
 void ReleaseMesh(GpuMesh& mesh);
 

@@ -40,7 +40,7 @@ Image Renderer::RenderToImage(Camera& camera, int width, int height) {
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        impl_->DrawCamera(camera, false);
+        impl_->DrawCamera(camera, false, false);
     }
     impl_->stats = frameStats;
     gl::Resolve(target);

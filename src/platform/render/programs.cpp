@@ -3,24 +3,42 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "platform/render/gl_util.h"
+#include "platform/render/object_buffer.h"
 
 namespace platform::gl {
 
 namespace {
 
+// Each drawn instance reads its own entry of the object block (see object_buffer.h); a static
+// batch's vertices add their material's slot (the attribute is 0 for every other mesh).
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in float aSlot;
+struct ObjectData {
+    mat4 model;
+    mat4 normalMatrix;
+    vec4 color;
+    vec4 emission;  // w: 1 for unlit
+};
+layout(std140) uniform Objects {
+    ObjectData uObjects[OBJECTS_PER_BLOCK];
+};
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec4 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    ObjectData o = uObjects[gl_InstanceID + int(aSlot)];
+    vec4 world = o.model * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = mat3(o.normalMatrix) * aNormal;
+    vColor = o.color;
+    vEmission = o.emission;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -29,9 +47,8 @@ void main() {
 const char* kLitFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uUnlit;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform int uLightCount;
@@ -41,8 +58,8 @@ out vec4 fragColor;
 const float kSpecular = 0.15;
 const float kShininess = 24.0;
 void main() {
-    if (uUnlit != 0) {
-        fragColor = vec4(uColor.rgb + uEmission, uColor.a);
+    if (vEmission.w != 0.0) {
+        fragColor = vec4(vColor.rgb + vEmission.rgb, vColor.a);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -59,7 +76,7 @@ void main() {
             specular += uLightRadiance[i] * kSpecular * pow(max(dot(n, halfway), 0.0), kShininess);
         }
     }
-    fragColor = vec4(uColor.rgb * diffuse + specular + uEmission, uColor.a);
+    fragColor = vec4(vColor.rgb * diffuse + specular + vEmission.rgb, vColor.a);
 }
 )";
 
@@ -103,13 +120,11 @@ GLint At(GLuint program, const char* name) { return glGetUniformLocation(program
 
 LitProgram CompileLitProgram() {
     LitProgram lit;
-    lit.id = CompileProgram(kLitVertex, kLitFragment);
-    lit.model = At(lit.id, "uModel");
-    lit.normalMatrix = At(lit.id, "uNormalMatrix");
+    std::string vertex = "#define OBJECTS_PER_BLOCK " + std::to_string(kObjectsPerBlock) + "\n" + kLitVertex;
+    lit.id = CompileProgram(vertex.c_str(), kLitFragment);
+    GLuint block = glGetUniformBlockIndex(lit.id, "Objects");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(lit.id, block, kObjectBlockBinding);
     lit.viewProjection = At(lit.id, "uViewProjection");
-    lit.color = At(lit.id, "uColor");
-    lit.emission = At(lit.id, "uEmission");
-    lit.unlit = At(lit.id, "uUnlit");
     lit.ambient = At(lit.id, "uAmbient");
     lit.cameraPosition = At(lit.id, "uCameraPosition");
     lit.lightCount = At(lit.id, "uLightCount");

@@ -1,12 +1,15 @@
 // The renderer's two shader programs and where their uniforms are: the lit program for
-// meshes, the billboard program for sprites and particles. Compiled once a context.
+// meshes, drawn instanced, the billboard program for sprites and particles. Compiled once a
+// context.
 #pragma once
 
 namespace platform::gl {
 
+// Per-object data (transform, material) comes from the object block, bound at
+// kObjectBlockBinding; the uniforms here are the camera's and the lights'.
 struct LitProgram {
     unsigned id = 0;
-    int model = -1, normalMatrix = -1, viewProjection = -1, color = -1, emission = -1, unlit = -1;
+    int viewProjection = -1;
     int ambient = -1, cameraPosition = -1, lightCount = -1, lightDirection = -1, lightRadiance = -1;
 };
 

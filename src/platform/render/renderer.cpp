@@ -20,6 +20,8 @@ void Renderer::Impl::EnsureResources() {
     lit = gl::LitProgram{};
     billboard = gl::BillboardProgram{};
     meshes = {};
+    objects = gl::ObjectBuffer{};
+    batches.Forget();
     batchVao = batchVbo = 0;
     screen = gl::Target{};
     hasFrame = false;
@@ -27,6 +29,7 @@ void Renderer::Impl::EnsureResources() {
     lit = gl::CompileLitProgram();
     billboard = gl::CompileBillboardProgram();
     UploadMeshes();
+    objects.Create();
     CreateBatch();
     HM_GL_CHECK("renderer set-up");
 }
@@ -36,6 +39,8 @@ void Renderer::Impl::ReleaseResources() {
     glDeleteProgram(lit.id);
     glDeleteProgram(billboard.id);
     for (gl::GpuMesh& m : meshes) gl::ReleaseMesh(m);
+    objects.Release();
+    batches.Release();
     glDeleteVertexArrays(1, &batchVao);
     glDeleteBuffers(1, &batchVbo);
     gl::DestroyTarget(screen);
@@ -64,6 +69,7 @@ void Renderer::AddStats(int drawCalls, int triangles) {
     impl_->stats.triangles += triangles;
 }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
+void Renderer::SetStaticBatching(bool on) { impl_->staticBatching = on; }
 void Renderer::SetAmbient(Color color) { impl_->ambient = color; }
 Color Renderer::ambient() const { return impl_->ambient; }
 

@@ -42,6 +42,10 @@ public:
     // Counts for the frame being drawn, or the last one drawn; photos are not counted.
     const RenderStats& stats() const;
 
+    // Whether still opaque meshes are merged per material (on unless turned off, which is for
+    // comparing pictures and measuring).
+    void SetStaticBatching(bool on);
+
     // Ambient light, used while no AmbientLight component is active.
     void SetAmbient(Color color);
     Color ambient() const;

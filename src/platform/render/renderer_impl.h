@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "platform/render/gpu_mesh.h"
+#include "platform/render/object_buffer.h"
 #include "platform/render/programs.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/static_batches.h"
 #include "platform/render/view.h"
 
 namespace platform {
@@ -28,12 +30,29 @@ struct BatchVertex {
     Vec4 color;
 };
 
-// Something drawn in the transparent pass, and how far along the view it is.
+// Something drawn in the transparent pass, and how far along the view it is. A mesh's
+// entry in the object buffer is written before the pass draws anything.
 struct TransparentItem {
     float depth = 0;
     const MeshRenderer* mesh = nullptr;
     const SpriteRenderer* sprite = nullptr;
     const ParticleEmitter* emitter = nullptr;
+    size_t object = 0;
+    bool mirrored = false;
+};
+
+// An opaque mesh drawn one by one (not batched): its bucket (mesh and facing) and entry.
+struct OpaqueEntry {
+    int bucket = 0;
+    gl::ObjectData data;
+};
+
+// One instanced draw of a camera pass.
+struct MeshDraw {
+    const gl::GpuMesh* mesh = nullptr;
+    size_t first = 0;
+    int count = 0;
+    bool mirrored = false;
 };
 
 struct Renderer::Impl {
@@ -41,6 +60,9 @@ struct Renderer::Impl {
     gl::LitProgram lit;
     gl::BillboardProgram billboard;
     std::array<gl::GpuMesh, kMeshKinds> meshes{};
+    gl::ObjectBuffer objects;
+    StaticBatches batches;
+    bool staticBatching = true;
     unsigned batchVao = 0, batchVbo = 0;
     std::vector<BatchVertex> batch;
     gl::Target screen;
@@ -49,6 +71,8 @@ struct Renderer::Impl {
     // Lists a frame fills, kept so that their room is reused frame after frame.
     std::vector<Camera*> cameras;
     std::vector<TransparentItem> transparent;
+    std::vector<OpaqueEntry> opaque;
+    std::vector<MeshDraw> draws;
     std::vector<const Particle*> particleOrder;
 
     std::function<void()> uiDrawer;
@@ -68,9 +92,14 @@ struct Renderer::Impl {
     void Present();
 
     // --- one camera (camera_pass.cpp, mesh_pass.cpp) ---
-    void DrawCamera(const Camera& camera, bool overlay);
+    // Photos pass useBatches false: batches hold the frame's state, a photo may come later.
+    void DrawCamera(const Camera& camera, bool overlay, bool useBatches);
     void SetLighting(const View& view);
-    void DrawMesh(const MeshRenderer& renderer);
+    void DrawMeshes(const View& view, bool useBatches);
+    void QueueBatches(const View& view);
+    void QueueOpaque();
+    static bool EntryOf(const MeshRenderer& renderer, gl::ObjectData& entry, bool& mirrored);
+    void DrawInstances(const gl::GpuMesh& mesh, size_t first, int count, bool mirrored);
 
     // --- transparent things (transparent_pass.cpp) ---
     void CreateBatch();

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/math/sort.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -41,7 +42,7 @@ void Renderer::Impl::DrawTransparent(const View& view) {
         if (item.mesh) {
             glEnable(GL_CULL_FACE);
             glUseProgram(lit.id);
-            DrawMesh(*item.mesh);
+            DrawInstances(meshes[static_cast<size_t>(item.mesh->mesh)], item.object, 1, item.mirrored);
             continue;
         }
         glDisable(GL_CULL_FACE);

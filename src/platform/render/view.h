@@ -19,8 +19,10 @@ inline View ViewOf(const Camera& camera) {
     return {camera.ViewProjection(), t.position(), t.forward(), t.right(), t.up(), camera.cullingMask};
 }
 
-inline bool InMask(const SceneObject& object, int mask) {
-    return object.layer >= 0 && object.layer < 32 && ((static_cast<unsigned>(mask) >> object.layer) & 1u) != 0;
+inline bool InLayerMask(int layer, int mask) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
+
+inline bool InMask(const SceneObject& object, int mask) { return InLayerMask(object.layer, mask); }
 
 }  // namespace platform

@@ -1,0 +1,56 @@
+// The game scene's picture does not depend on how its meshes reach the screen: Room 1 drawn
+// with its still meshes merged per material matches the same frame drawn mesh by mesh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/app/window.h"
+#include "platform/render/renderer.h"
+#include "support/walkthrough.h"
+
+using namespace hollowmere;
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+struct Difference {
+    int pixels = 0;    // with any channel off by more than the tolerance
+    int largest = 0;   // the largest channel difference anywhere
+};
+
+Difference Compare(const Image& a, const Image& b, int tolerance) {
+    Difference d;
+    for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+        int most = 0;
+        for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+        d.largest = std::max(d.largest, most);
+        if (most > tolerance) ++d.pixels;
+    }
+    return d;
+}
+
+}  // namespace
+
+TEST(GameScenePicture, RoomOneLooksTheSameWithAndWithoutStaticBatching) {
+    hollowmere::testing::Walkthrough game(1, kWidth, kHeight, false);
+    ASSERT_NE(Window::Open(kWidth, kHeight, "game scene picture"), nullptr);
+    game.Step(30);
+    Renderer& renderer = Renderer::Get();
+    Image batched = renderer.ReadScreen();
+    int batchedCalls = renderer.stats().drawCalls;
+
+    renderer.SetStaticBatching(false);
+    game.Step();
+    Image plain = renderer.ReadScreen();
+    int plainCalls = renderer.stats().drawCalls;
+
+    ASSERT_TRUE(batched.Valid());
+    ASSERT_EQ(batched.rgba.size(), plain.rgba.size());
+    EXPECT_LT(batchedCalls, plainCalls) << "the still room is batched";
+    Difference d = Compare(batched, plain, 8);
+    // Positions moved into world space on the CPU may shift an edge pixel, nothing more.
+    EXPECT_LE(d.pixels, kWidth * kHeight / 1000) << "largest channel difference " << d.largest;
+}
