@@ -13,7 +13,8 @@ std::vector<std::string>& Roots() {
 }  // namespace
 
 std::string Resources::ScenePath(const std::string& sceneName) {
-    return Roots().front() + "/Scenes/" + sceneName + ".json";
+    std::string found = Find("Scenes/" + sceneName, {".json"});
+    return found.empty() ? Roots().front() + "/Scenes/" + sceneName + ".json" : found;
 }
 
 std::string Resources::PrefabPath(const std::string& resourcePath) {
