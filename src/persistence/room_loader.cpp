@@ -48,19 +48,19 @@ void CombinationLoader::HideItems() {
     for (const ItemObjectStruct& entry : itemObjectsStruct) entry.itemObject->SetActive(false);
 }
 
-// Every entry for the device's item is seated, not only the first; a negative value is empty.
+// Each device gets a model of its own: two devices holding the same item show one model
+// each, chosen as play chooses them; a negative value is empty.
 void CombinationLoader::SeatItems() {
     for (const SaveCombinationStruct& device : saveCombinationStruct) {
         auto value = device.roomObject->intValues.find("value");
         if (value == device.roomObject->intValues.end() || value->second < 0) continue;
-        for (const ItemObjectStruct& entry : itemObjectsStruct) {
-            if (entry.item != value->second) continue;
-            entry.itemObject->SetActive(true);
-            platform::Transform& seated = entry.itemObject->transform;
-            seated.SetParent(&device.roomObject->transform(), false);
-            seated.localPosition = platform::Vec3(0);
-            seated.localRotation = platform::Quat(1, 0, 0, 0);
-        }
+        ItemObjectStruct* entry = ModelToPlace(itemObjectsStruct, value->second);
+        if (!entry) continue;
+        entry->itemObject->SetActive(true);
+        platform::Transform& seated = entry->itemObject->transform;
+        seated.SetParent(&device.roomObject->transform(), false);
+        seated.localPosition = platform::Vec3(0);
+        seated.localRotation = platform::Quat(1, 0, 0, 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/interactable.h"
+#include "devices/item_object_struct.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 
@@ -33,13 +34,6 @@ struct SaveCombinationStruct {
     RoomObject* roomObject = nullptr;
 };
 REGISTER_RECORD(SaveCombinationStruct, FIELD(key), FIELD(roomObject))
-
-// The scene object that shows `item` while it sits in a device.
-struct ItemObjectStruct {
-    int item = -1;
-    platform::SceneObject* itemObject = nullptr;
-};
-REGISTER_RECORD(ItemObjectStruct, FIELD(item), FIELD(itemObject))
 
 class ProgressLoader : public platform::Component {
 public:

@@ -21,7 +21,7 @@ using platform::Vec3;
 
 class PhysicalDevicesTest : public testing::DeviceGameTest {
 protected:
-    PhysicalDevicesTest() : DeviceGameTest(81) {}
+    PhysicalDevicesTest() : DeviceGameTest(17) {}
 
     Vec3 Position(const std::string& path) { return game->Find(path)->transform.position(); }
     Vec3 Velocity(const std::string& path) { return game->Get<platform::Rigidbody>(path)->velocity(); }

@@ -21,7 +21,7 @@ constexpr int kUnlisted = 5;
 
 class PlacementDevicesTest : public testing::DeviceGameTest {
 protected:
-    PlacementDevicesTest() : DeviceGameTest(81) {}
+    PlacementDevicesTest() : DeviceGameTest(17) {}
 
     platform::SceneObject* Model(const std::string& name) const { return game->Find(name); }
     bool ShownIn(const std::string& model, const std::string& place) const {
@@ -120,6 +120,19 @@ TEST_F(PlacementDevicesTest, RestoredSocketsShowOneModelEach) {
     EXPECT_TRUE(ShownIn("Fuse Model 2", "Socket B"));
     EXPECT_FALSE(box.ShowInSocket(kStone, *game->Get<RoomObject>("Socket A"))) << "no model, nothing placed";
     EXPECT_EQ(Value("Socket A"), kFuse);
+}
+
+TEST_F(PlacementDevicesTest, AContinuedRoomSeatsOneModelInEachSocketHoldingTheSameItem) {
+    Hold(kFuse);
+    TapSocket("Socket A");
+    Hold(kFuse);
+    TapSocket("Socket B");
+    game->Find("Room Loader")->GetComponent<ObjectAction>()->Execute();  // the room saves the sockets
+    game->Enter(17, true);
+    EXPECT_EQ(Value("Socket A"), kFuse);
+    EXPECT_EQ(Value("Socket B"), kFuse);
+    EXPECT_TRUE(ShownIn("Fuse Model 1", "Socket A"));
+    EXPECT_TRUE(ShownIn("Fuse Model 2", "Socket B")) << "not both models moved to the last socket";
 }
 
 TEST_F(PlacementDevicesTest, ScaleTiltsTowardTheHeavierItem) {
