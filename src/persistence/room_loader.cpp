@@ -1,6 +1,9 @@
 // The room restore, step by step; see room_loader.h.
 #include "persistence/room_loader.h"
 
+#include <map>
+#include <vector>
+
 #include "core/game_manager.h"
 #include "core/hero.h"
 #include "core/interactable.h"
@@ -48,19 +51,28 @@ void CombinationLoader::HideItems() {
     for (const ItemObjectStruct& entry : itemObjectsStruct) entry.itemObject->SetActive(false);
 }
 
-// Each device gets a model of its own: two devices holding the same item show one model
-// each, chosen as play chooses them; a negative value is empty.
+// An item's entries are shared out among the devices that hold it, in order and in even runs:
+// one device holding it shows every entry (a gem and its glow), two sockets holding a fuse
+// with two models show one each. A negative value is empty.
 void CombinationLoader::SeatItems() {
+    std::map<int, std::vector<RoomObject*>> holders;
     for (const SaveCombinationStruct& device : saveCombinationStruct) {
         auto value = device.roomObject->intValues.find("value");
-        if (value == device.roomObject->intValues.end() || value->second < 0) continue;
-        ItemObjectStruct* entry = ModelToPlace(itemObjectsStruct, value->second);
-        if (!entry) continue;
-        entry->itemObject->SetActive(true);
-        platform::Transform& seated = entry->itemObject->transform;
-        seated.SetParent(&device.roomObject->transform(), false);
-        seated.localPosition = platform::Vec3(0);
-        seated.localRotation = platform::Quat(1, 0, 0, 0);
+        if (value != device.roomObject->intValues.end() && value->second >= 0)
+            holders[value->second].push_back(device.roomObject);
+    }
+    for (auto& [item, devices] : holders) {
+        std::vector<const ItemObjectStruct*> entries;
+        for (const ItemObjectStruct& entry : itemObjectsStruct)
+            if (entry.item == item && entry.itemObject) entries.push_back(&entry);
+        for (size_t j = 0; j < entries.size(); ++j) {
+            RoomObject& device = *devices[j * devices.size() / entries.size()];
+            platform::Transform& seated = entries[j]->itemObject->transform;
+            entries[j]->itemObject->SetActive(true);
+            seated.SetParent(&device.transform(), false);
+            seated.localPosition = platform::Vec3(0);
+            seated.localRotation = platform::Quat(1, 0, 0, 0);
+        }
     }
 }
 
