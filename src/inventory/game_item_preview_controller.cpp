@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "core/room_controller.h"
 #include "inventory/game_inventory_controller.h"
-#include "inventory/item_pictures.h"
 #include "inventory/item_preview.h"
 #include "platform/render/camera.h"
 #include "platform/scene/registry.h"
@@ -14,15 +13,6 @@
 #include "platform/scene/scene_object.h"
 
 namespace hollowmere {
-
-namespace {
-
-void SetLayerRecursively(platform::SceneObject& object, int layer) {
-    object.layer = layer;
-    for (platform::Transform* child : object.transform.children()) SetLayerRecursively(child->object(), layer);
-}
-
-}  // namespace
 
 void GameItemPreviewController::Prepare() {
     const std::vector<platform::SceneObject*>& models = gameManager->roomController->itemModels;
@@ -32,28 +22,13 @@ void GameItemPreviewController::Prepare() {
         itemObjects1[i] = MakeCopy(*models[i]);
         itemObjects2[i] = MakeCopy(*models[i]);
     }
-    DrawMissingPictures();
-}
-
-void GameItemPreviewController::DrawMissingPictures() {
-    std::vector<platform::SpriteRef>& pictures = gameManager->roomController->itemSprites;
-    if (pictures.size() < itemObjects1.size()) pictures.resize(itemObjects1.size());
-    platform::Camera* camera = gameManager->gameInventoryController->panelCamera->GetComponent<platform::Camera>();
-    for (size_t i = 0; i < itemObjects1.size(); ++i) {
-        if (pictures[i] || !camera) continue;
-        platform::SceneObject& copy = *itemObjects1[i];
-        ItemPreview& preview = *copy.GetComponent<ItemPreview>();
-        copy.transform.localPosition = platform::Vec3(0);
-        copy.transform.localScale = preview.defaultScale;
-        copy.SetActive(true);
-        pictures[i] = DrawItemPicture(*camera, copy, kPictureSize);
-        copy.SetActive(false);
-    }
+    DrawMissingPictures(gameManager->roomController->itemSprites,
+                        gameManager->gameInventoryController->panelCamera->GetComponent<platform::Camera>());
 }
 
 platform::SceneObject* GameItemPreviewController::MakeCopy(const platform::SceneObject& model) {
     platform::SceneObject* copy = platform::Runtime::Get().Clone(model, &transform());
-    SetLayerRecursively(*copy, object().layer);
+    AdoptLayer(*copy);
     copy->SetActive(true);
     copy->GetComponent<ItemPreview>()->Prepare();
     return copy;

@@ -21,14 +21,11 @@ public:
 
     void Prepare();
 
-    static constexpr int kPictureSize = 160;
-
 protected:
     int heldItem() const override;
 
 private:
     platform::SceneObject* MakeCopy(const platform::SceneObject& model);
-    void DrawMissingPictures();
 };
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 // Showing and hiding the preview copies.
 #include "inventory/item_preview_set.h"
 
+#include "inventory/item_pictures.h"
 #include "inventory/item_preview.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
@@ -8,6 +9,11 @@
 namespace hollowmere {
 
 namespace {
+
+void SetLayerRecursively(platform::SceneObject& object, int layer) {
+    object.layer = layer;
+    for (platform::Transform* child : object.transform.children()) SetLayerRecursively(child->object(), layer);
+}
 
 ItemPreview* PreviewOf(const std::vector<platform::SceneObject*>& copies, int itemId) {
     if (itemId < 0 || itemId >= static_cast<int>(copies.size()) || !copies[static_cast<size_t>(itemId)])
@@ -31,6 +37,22 @@ void ItemPreviewSet::SetItemPreview() {
 
 ItemPreview* ItemPreviewSet::FirstCopy(int itemId) const { return PreviewOf(itemObjects1, itemId); }
 ItemPreview* ItemPreviewSet::SecondCopy(int itemId) const { return PreviewOf(itemObjects2, itemId); }
+
+void ItemPreviewSet::AdoptLayer(platform::SceneObject& copy) const { SetLayerRecursively(copy, object().layer); }
+
+void ItemPreviewSet::DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera) {
+    if (pictures.size() < itemObjects1.size()) pictures.resize(itemObjects1.size());
+    for (size_t i = 0; i < itemObjects1.size(); ++i) {
+        if (pictures[i] || !camera || !itemObjects1[i]) continue;
+        platform::SceneObject& copy = *itemObjects1[i];
+        ItemPreview& preview = *copy.GetComponent<ItemPreview>();
+        copy.transform.localPosition = platform::Vec3(0);
+        copy.transform.localScale = preview.defaultScale;
+        copy.SetActive(true);
+        pictures[i] = DrawItemPicture(*camera, copy, kPictureSize);
+        copy.SetActive(false);
+    }
+}
 
 REGISTER_COMPONENT(ItemPreviewSet, platform::Component);
 

@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace platform {
+class Camera;
 class SceneObject;
 }
 
@@ -27,8 +29,16 @@ public:
     ItemPreview* FirstCopy(int itemId) const;
     ItemPreview* SecondCopy(int itemId) const;
 
+    static constexpr int kPictureSize = 160;
+
 protected:
     virtual int heldItem() const = 0;
+
+    // A copy takes this object's layer, so only the camera that draws this layer sees it,
+    // however the model was authored.
+    void AdoptLayer(platform::SceneObject& copy) const;
+    // An item the room gives no picture gets one photographed from its first copy, once.
+    void DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera);
 };
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 // See preload_manager.h.
 #include "shell/preload_manager.h"
 
+#include "core/game_manager.h"
 #include "persistence/save_level_variables.h"
 #include "persistence/save_main_variables.h"
 #include "platform/scene/registry.h"
@@ -18,7 +19,7 @@ void PreloadManager::OnFirstFrame() {
     saveMainVariables->Prepare();
     saveLevelVariables->Prepare();
     audioManager->Prepare();
-    platform::Runtime::Get().LoadScene(straightToLevel ? std::string(kGameScene) : FrontScene());
+    platform::Runtime::Get().LoadScene(straightToLevel ? LevelScene(GameManager::level) : FrontScene());
 }
 
 REGISTER_COMPONENT(PreloadManager, platform::Component, FIELD(saveMainVariables), FIELD(saveLevelVariables),

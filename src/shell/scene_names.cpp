@@ -25,6 +25,8 @@ std::string FrontScene() {
     return kGameScene;
 }
 
+std::string LevelScene(int level) { return level == 0 ? kTutorialScene : kGameScene; }
+
 std::string MainMenuScene() {
     return platform::Resources::SceneExists(kMainScene) ? std::string(kMainScene) : FrontScene();
 }

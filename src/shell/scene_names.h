@@ -15,6 +15,8 @@ inline constexpr const char* kTutorialScene = "Tutorial Scene";
 
 // The scene the boot opens: "Start Scene", or the level to play (GameManager's statics set).
 std::string FrontScene();
+// The scene that plays a level: "Tutorial Scene" for level 0, "Game Scene" for the others.
+std::string LevelScene(int level);
 // Where the main-menu buttons lead: "Main Scene", or the front of the game.
 std::string MainMenuScene();
 

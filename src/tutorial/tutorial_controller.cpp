@@ -6,6 +6,7 @@
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
 #include "tutorial/tutorial_hero.h"
+#include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_step.h"
 
 namespace hollowmere {

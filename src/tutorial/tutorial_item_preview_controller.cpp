@@ -2,6 +2,7 @@
 #include "tutorial/tutorial_item_preview_controller.h"
 
 #include "inventory/item_preview.h"
+#include "platform/render/camera.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
 #include "tutorial/tutorial_controller.h"
@@ -11,11 +12,16 @@
 namespace hollowmere {
 
 void TutorialItemPreviewController::Prepare() {
-    const size_t models = tutorialManager->tutorialController->itemModels.size();
-    for (size_t i = 0; i < models; ++i) {
-        if (ItemPreview* first = FirstCopy(static_cast<int>(i))) first->Prepare();
-        if (ItemPreview* second = SecondCopy(static_cast<int>(i))) second->Prepare();
+    TutorialController& room = *tutorialManager->tutorialController;
+    for (size_t i = 0; i < room.itemModels.size(); ++i) {
+        for (ItemPreview* copy : {FirstCopy(static_cast<int>(i)), SecondCopy(static_cast<int>(i))}) {
+            if (!copy) continue;
+            AdoptLayer(copy->object());
+            copy->Prepare();
+        }
     }
+    DrawMissingPictures(room.itemSprites,
+                        tutorialManager->tutorialInventoryController->panelCamera->GetComponent<platform::Camera>());
 }
 
 int TutorialItemPreviewController::heldItem() const { return tutorialManager->tutorialInventoryController->usedItem; }

@@ -91,7 +91,7 @@ TEST_F(RoomPicturesTest, ItemsWithoutAPictureGetOneFromTheirModel) {
     for (size_t item : {size_t{0}, size_t{2}}) {
         ASSERT_NE(pictures[item], nullptr) << item;
         const Image& image = pictures[item]->texture->image();
-        EXPECT_EQ(image.width, GameItemPreviewController::kPictureSize) << item;
+        EXPECT_EQ(image.width, ItemPreviewSet::kPictureSize) << item;
         EXPECT_EQ(image.rgba[3], 0) << "corner of item " << item;
     }
     EXPECT_TRUE(ShownCopies().empty());  // the copies photographed are hidden again

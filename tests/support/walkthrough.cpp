@@ -14,6 +14,9 @@
 #include "platform/ui/ui_rect.h"
 #include "shell/audio_manager.h"
 #include "shell/preload_manager.h"
+#include "shell/scene_names.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace hollowmere::testing {
 
@@ -30,8 +33,8 @@ Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
     rt_.LoadSceneNow("Boot Scene");
     Step();  // the boot prepares the stores and asks for the game scene
     FindManager();
-    if (!manager_) {
-        ADD_FAILURE() << "\"Game Scene\" has no GameManager";
+    if (!manager_ && !tutorial_) {
+        ADD_FAILURE() << "the level's scene has neither a GameManager nor a TutorialManager";
         return;
     }
     if (startUp) {
@@ -45,20 +48,34 @@ Walkthrough::~Walkthrough() { PreloadManager::straightToLevel = false; }
 void Walkthrough::Enter(int level, bool isLoad) {
     GameManager::level = level;
     GameManager::isLoad = isLoad;
-    rt_.LoadSceneNow("Game Scene");
+    rt_.LoadSceneNow(LevelScene(level));
     FindManager();
     Step();
     WaitForFadeIn();
 }
 
-void Walkthrough::FindManager() { manager_ = rt_.FindInstance<GameManager>(); }
+void Walkthrough::FindManager() {
+    manager_ = rt_.FindInstance<GameManager>();
+    tutorial_ = rt_.FindInstance<TutorialManager>();
+}
+
+Hero* Walkthrough::heroOrNull() const {
+    if (manager_) return manager_->hero();
+    return tutorial_ && tutorial_->tutorialController ? tutorial_->tutorialController->hero : nullptr;
+}
+
+RoomController& Walkthrough::room() const {
+    if (manager_) return *manager_->roomController;
+    return *tutorial_->tutorialController;
+}
 
 bool Walkthrough::FollowSceneChange(int frameCap) {
-    GameManager* before = manager_;
+    const platform::Component* before = manager_ ? static_cast<platform::Component*>(manager_) : tutorial_;
     for (int frames = 0; frames <= frameCap; ++frames) {
         Step();
         FindManager();
-        if (manager_ && manager_ != before) {
+        const platform::Component* now = manager_ ? static_cast<platform::Component*>(manager_) : tutorial_;
+        if (now && now != before) {
             Step();
             WaitForFadeIn();
             return true;
@@ -69,7 +86,7 @@ bool Walkthrough::FollowSceneChange(int frameCap) {
 }
 
 void Walkthrough::WaitForFadeIn() {
-    StepUntil([this] { return manager_ && manager_->hero() && !manager_->hero()->isAnimating; }, "the fade-in to end");
+    StepUntil([this] { return heroOrNull() && !heroOrNull()->isAnimating; }, "the fade-in to end");
 }
 
 // --- time ---

@@ -1,4 +1,4 @@
-// Plays the game scene as a player does: it boots the game (the long-lived stores and the audio
+// Plays a level's scene (the game scene, or the tutorial's for level 0) as a player does: it boots the game (the long-lived stores and the audio
 // manager), enters "Game Scene" for a level, steps frames at 1/60 s, and acts only through the
 // input layer (touches on the screen and the back key), so
 // a test goes through the same ray casts, UI hit tests and button bindings as a finger would.
@@ -23,6 +23,10 @@
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
 #include "support/scratch_data_dir.h"
+
+namespace hollowmere {
+class TutorialManager;
+}
 
 namespace hollowmere::testing {
 
@@ -86,8 +90,10 @@ public:
     platform::Vec2 ButtonCentre(const std::string& path) const;
 
     GameManager& manager() const { return *manager_; }
-    RoomController& room() const { return *manager_->roomController; }
-    Hero& hero() const { return *manager_->hero(); }
+    // The tutorial scene's root, when level 0 is played.
+    TutorialManager& tutorial() const { return *tutorial_; }
+    RoomController& room() const;
+    Hero& hero() const { return *heroOrNull(); }
     GameUIController& hud() const { return *manager_->gameUIController; }
     GamePausedController& pause() const { return *manager_->gamePausedController; }
     StandSpot* spot() const { return hero().curSpot; }
@@ -108,11 +114,13 @@ public:
 
 private:
     void FindManager();
+    Hero* heroOrNull() const;
 
     ScratchDataDir dataDir_;
     platform::Runtime rt_;
     platform::ScriptedInput input_;
     GameManager* manager_ = nullptr;
+    TutorialManager* tutorial_ = nullptr;
 };
 
 }  // namespace hollowmere::testing
