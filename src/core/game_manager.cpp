@@ -11,7 +11,10 @@
 #include "inventory/game_item_obtained_controller.h"
 #include "inventory/game_item_preview_controller.h"
 #include "panels/game_complete_controller.h"
+#include "panels/game_hints_controller.h"
 #include "panels/game_paused_controller.h"
+#include "panels/game_photos_controller.h"
+#include "panels/screenshot_handler.h"
 #include "panels/game_ui_controller.h"
 #include "platform/input/input.h"
 #include "platform/render/light.h"
@@ -39,7 +42,9 @@ Hero* GameManager::hero() const { return roomController ? roomController->hero :
 
 void GameManager::OnFirstFrame() {
     CreateRoom();
+    DropEarlierPhotos();
     roomController->Prepare();
+    WireHero();
     PreparePanels();
     OpenRoom();
     SettleAfterLoaders();
@@ -61,11 +66,23 @@ void GameManager::CreateRoom() {
     if (roomController->roomLoader) roomController->roomLoader->gameManager = this;
 }
 
+// A fresh start of the level begins without the photos of an earlier attempt.
+void GameManager::DropEarlierPhotos() {
+    if (!isLoad && gamePhotosController) gamePhotosController->DeleteFolder();
+}
+
+void GameManager::WireHero() {
+    Hero* h = hero();
+    if (h && h->screenshotHandler) h->screenshotHandler->gameManager = this;
+}
+
 // Panels a scene does not carry are skipped; the order of the others stands. The loading
 // controller comes last: it restores a continued room before its fade-in starts.
 void GameManager::PreparePanels() {
     if (gameUIController) gameUIController->Prepare();
     if (gamePausedController) gamePausedController->Prepare();
+    if (gameHintsController) gameHintsController->Prepare();
+    if (gamePhotosController) gamePhotosController->Prepare();
     if (gameInventoryController) gameInventoryController->Prepare();
     if (gameItemPreviewController) gameItemPreviewController->Prepare();
     if (gameItemObtainedController) gameItemObtainedController->Prepare();
@@ -89,6 +106,7 @@ void GameManager::RecordLevel() {
 
 // A scene without the completion panel ends the level with its sound alone.
 void GameManager::LevelCompleted(int completedLevel) {
+    if (gamePhotosController) gamePhotosController->DeleteFolder();
     levelCompleted_ = true;
     if (gameCompleteController)
         gameCompleteController->LevelCompleted(completedLevel);
@@ -119,7 +137,16 @@ void GameManager::AnswerBackKey() {
         paused->CloseButtonClicked();
         return;
     }
+    if (gameHintsController && gameHintsController->panelShown()) {
+        gameHintsController->CloseButtonClicked();
+        return;
+    }
+    if (gamePhotosController && gamePhotosController->panelShown()) {
+        gamePhotosController->CloseButtonClicked();
+        return;
+    }
     if (gameItemObtainedController && gameItemObtainedController->isShowing()) return;
+    if (gamePhotosController && gamePhotosController->blinkShown()) return;
     Hero* h = hero();
     if (h && (h->isMoving || h->isAnimating)) return;
     if (gameInventoryController && gameInventoryController->isOpen()) {
@@ -144,7 +171,8 @@ void GameManager::Host::SetHudRotatable(bool dragging) {
 }
 
 REGISTER_COMPONENT(GameManager, platform::Component, FIELD(directionalLights), FIELD(gameUIController),
-                   FIELD(gamePausedController), FIELD(gameInventoryController), FIELD(gameItemPreviewController),
+                   FIELD(gamePausedController), FIELD(gameHintsController), FIELD(gamePhotosController),
+                   FIELD(gameInventoryController), FIELD(gameItemPreviewController),
                    FIELD(gameItemObtainedController), FIELD(gameCompleteController), FIELD(gameLoadingController));
 
 }  // namespace hollowmere

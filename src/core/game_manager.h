@@ -21,6 +21,8 @@ class GameInventoryController;
 class GameLoadingController;
 class GameItemObtainedController;
 class GameItemPreviewController;
+class GameHintsController;
+class GamePhotosController;
 class GamePausedController;
 class GameUIController;
 class Hero;
@@ -35,6 +37,8 @@ public:
     std::vector<platform::DirectionalLight*> directionalLights;  // the scene's three lamps
     GameUIController* gameUIController = nullptr;
     GamePausedController* gamePausedController = nullptr;
+    GameHintsController* gameHintsController = nullptr;
+    GamePhotosController* gamePhotosController = nullptr;
     GameInventoryController* gameInventoryController = nullptr;
     GameItemPreviewController* gameItemPreviewController = nullptr;
     GameItemObtainedController* gameItemObtainedController = nullptr;
@@ -75,6 +79,8 @@ private:
 
     // Start-up, in this order.
     void CreateRoom();
+    void DropEarlierPhotos();
+    void WireHero();
     void PreparePanels();
     void OpenRoom();
     void SettleAfterLoaders();

@@ -2,6 +2,7 @@
 // looks. A walk or look releases the player once it is within 30% of where it started from
 // (distance and angle), then eases on toward the target until its time runs out.
 #include "core/hero.h"
+#include "panels/screenshot_handler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -308,6 +309,6 @@ platform::Routine Hero::MoveRoutine(StandSpot* newSpot, std::vector<Transform*> 
     }
 }
 
-REGISTER_COMPONENT(Hero, platform::Component, FIELD(camera), FIELD(rotationSpeed));
+REGISTER_COMPONENT(Hero, platform::Component, FIELD(camera), FIELD(screenshotHandler), FIELD(rotationSpeed));
 
 }  // namespace hollowmere

@@ -19,6 +19,7 @@ namespace hollowmere {
 class ObjectAction;
 class RoomController;
 class RoomHost;
+class ScreenshotHandler;
 class StandSpot;
 
 class Hero : public platform::Component {
@@ -27,6 +28,7 @@ public:
 
     RoomController* roomController = nullptr;  // runtime
     platform::Camera* camera = nullptr;        // the child camera of the template
+    ScreenshotHandler* screenshotHandler = nullptr;  // takes the photos of the room
     StandSpot* curSpot = nullptr;              // runtime; a move switches it at once
     float rotationSpeed = 5;
     float halfForbiddenAngle = 0;  // runtime, recomputed by every ClampRotation

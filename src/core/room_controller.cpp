@@ -7,6 +7,7 @@
 #include "core/interactable.h"
 #include "core/stand_spot.h"
 #include "inventory/recipes.h"
+#include "panels/hints_loader.h"
 #include "persistence/room_loader.h"
 #include "platform/render/light.h"
 #include "platform/physics/physics.h"
@@ -35,6 +36,6 @@ void RoomController::AimLights() {
 
 REGISTER_COMPONENT(RoomController, platform::Component, FIELD(roomLoader), FIELD(startingSpot), FIELD(itemSprites), FIELD(itemModels),
                    FIELD(gravityValue), FIELD(lightEulerAngles), FIELD(lightIntensities), FIELD(combineRecipes),
-                   FIELD(dismantleRecipes), FIELD(afterLoaders));
+                   FIELD(dismantleRecipes), FIELD(afterLoaders), FIELD(hintsLoader));
 
 }  // namespace hollowmere

@@ -15,6 +15,7 @@ class CombineRecipe;
 class DismantleRecipe;
 class GameManager;
 class Hero;
+class HintsLoader;
 class RoomHost;
 class RoomLoader;
 class RoomObject;
@@ -34,6 +35,7 @@ public:
     std::vector<CombineRecipe*> combineRecipes;
     std::vector<DismantleRecipe*> dismantleRecipes;
     std::vector<RoomObject*> afterLoaders;
+    HintsLoader* hintsLoader = nullptr;  // the room's hint stages
 
     // Runtime: the scene playing this room (null when the room runs on its own).
     RoomHost* host = nullptr;

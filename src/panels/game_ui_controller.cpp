@@ -10,8 +10,10 @@
 #include "core/sound_effects.h"
 #include "core/stand_spot.h"
 #include "inventory/game_inventory_controller.h"
+#include "panels/game_hints_controller.h"
 #include "panels/game_paused_controller.h"
-#include "platform/storage/files.h"
+#include "panels/game_photos_controller.h"
+#include "panels/screenshot_handler.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui_button.h"
@@ -78,11 +80,11 @@ void GameUIController::TintRotatable(float alpha) {
         part->SetColor(platform::Color(1, 1, 1, alpha));
 }
 
-// The level's photos are the PNG files in the folder named after the level.
+// The count is the gallery's: photos of this level that read back, not every file named .png.
 void GameUIController::UpdatePhotosCount() {
     if (!photosText) return;
-    std::string folder = std::to_string(GameManager::level);
-    photosText->SetText(std::to_string(platform::ListFiles(folder, "*.png").size()));
+    GamePhotosController* gallery = gameManager ? gameManager->gamePhotosController : nullptr;
+    photosText->SetText(std::to_string(gallery ? gallery->photos.size() : 0));
 }
 
 // --- buttons ---
@@ -97,10 +99,21 @@ void GameUIController::InventoryButtonClicked() {
     if (gameManager && gameManager->gameInventoryController) gameManager->gameInventoryController->ShowPanel();
 }
 
-// The scene has no hints, camera or gallery panels: these buttons only click.
-void GameUIController::HintsButtonClicked() { PlaySoundEffect("Click"); }
-void GameUIController::CameraButtonClicked() { PlaySoundEffect("Click"); }
-void GameUIController::PhotosButtonClicked() { PlaySoundEffect("Click"); }
+void GameUIController::HintsButtonClicked() {
+    PlaySoundEffect("Click");
+    if (gameManager && gameManager->gameHintsController) gameManager->gameHintsController->ShowPanel();
+}
+
+void GameUIController::CameraButtonClicked() {
+    PlaySoundEffect("Click");
+    Hero* hero = gameManager ? gameManager->hero() : nullptr;
+    if (hero && hero->screenshotHandler) hero->screenshotHandler->TakeScreenshot();
+}
+
+void GameUIController::PhotosButtonClicked() {
+    PlaySoundEffect("Click");
+    if (gameManager && gameManager->gamePhotosController) gameManager->gamePhotosController->ShowPanel();
+}
 
 void GameUIController::ReturnButtonClicked() {
     PlaySoundEffect("Click");

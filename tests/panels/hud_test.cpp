@@ -1,6 +1,6 @@
 // The heads-up buttons in the real game scene: a touch on a button stays with the button,
 // the row switches off while the hero walks or a sequence runs, the return button follows the
-// way back, the turn indicator follows the spot and the drag, the photo count the level folder.
+// way back, the turn indicator follows the spot and the drag, the photo count the level's readable photos.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/png.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
@@ -51,10 +52,11 @@ const std::vector<bool> kAllButReturn = {true, true, true, false, true, true};
 
 TEST_F(Hud, TouchOverAButtonNeverReachesTheRoom) {
     Vec2 marker = MarkerPoint("Table Spot");
-    platform::UiRect* camera = game.Get<platform::UiRect>("Camera Button");
+    // The photos button, with no photos yet, only clicks: nothing else stops the room's touch.
+    platform::UiRect* camera = game.Get<platform::UiRect>("Photos Button");
     const Vec2 anchorMin = camera->anchorMin, anchorMax = camera->anchorMax, pivot = camera->pivot,
                position = camera->anchoredPosition;
-    // Lay the camera button over the table spot's marker.
+    // Lay the button over the table spot's marker.
     camera->anchorMin = camera->anchorMax = Vec2(0, 0);
     camera->pivot = Vec2(0.5f, 0.5f);
     camera->anchoredPosition = marker / camera->scaleFactor();
@@ -111,14 +113,17 @@ TEST_F(Hud, IndicatorFollowsTheSpotAndDimsWhileTheViewTurns) {
     EXPECT_FALSE(IndicatorShown()) << "the view at the cabinet does not turn";
 }
 
-TEST_F(Hud, PhotoCountIsThePicturesInTheLevelFolder) {
-    EXPECT_EQ(game.Get<platform::UiText>("Photos Button/Photo/Count")->text, "0");
+TEST(HudPhotoCount, CountsThePhotosThatReadBackNotEveryPngFile) {
+    Walkthrough game(1, Walkthrough::kWidth, Walkthrough::kHeight, /*startUp=*/false);
     std::string folder = game.dataDir() + "/1";
     std::filesystem::create_directories(folder);
-    for (const char* name : {"a.png", "b.png", "notes.txt"}) std::ofstream(folder + "/" + name) << "x";
-    game.TapObject("Table Spot");
-    game.WaitUntilIdle();  // arriving switches the row on again, and recounts
+    platform::Image pixel{1, 1, {10, 20, 30, 255}};
+    for (const char* name : {"a.png", "b.png"}) platform::SavePng(folder + "/" + name, pixel);
+    for (const char* name : {"broken.png", "notes.txt"}) std::ofstream(folder + "/" + name) << "x";
+    GameManager::isLoad = true;  // continuing keeps the level's photos
+    game.Step();
     EXPECT_EQ(game.Get<platform::UiText>("Photos Button/Photo/Count")->text, "2");
+    GameManager::isLoad = false;
 }
 
 }  // namespace

@@ -173,3 +173,32 @@ TEST_F(CameraTest, NarrowScreensWidenTheViewToTheMinimumAcross) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FovCase {
+    int width, height;
+    float vertical;  // expected effective vertical field of view
+};
+
+// 60 degrees up and down, at least 70 across, but never more than 80 up and down: a tall
+// screen sees less across instead of a band of room between floor and ceiling.
+TEST(CameraFieldOfView, WidensOnNarrowScreensUpToItsCap) {
+    Runtime rt;
+    Camera* camera = rt.CreateObject("Camera")->AddComponent<Camera>();
+    camera->fieldOfView = 60;
+    camera->minHorizontalFieldOfView = 70;
+    camera->maxFieldOfView = 80;
+    const float wideVertical = glm::degrees(2 * std::atan(std::tan(glm::radians(35.0f)) / (720.0f / 1280.0f)));
+    const FovCase cases[] = {{1280, 720, 60}, {1024, 768, 60}, {720, 1280, 80}, {1080, 2400, 80}, {320, 480, 80}};
+    for (const FovCase& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        EXPECT_NEAR(camera->effectiveFieldOfView(), c.vertical, 0.01f) << c.width << "x" << c.height;
+    }
+    camera->maxFieldOfView = 0;
+    Screen::SetSize(720, 1280);
+    EXPECT_NEAR(camera->effectiveFieldOfView(), wideVertical, 0.01f) << "without a cap the width is kept";
+    Screen::SetSize(1280, 720);
+}
+
+}  // namespace

@@ -152,6 +152,38 @@ TEST_F(LabelTest, WrapsToItsRectangleAndScalesWithTheCanvas) {
     EXPECT_NEAR(small.height, wide.height / 2, 4);
 }
 
+TEST_F(LabelTest, ShrinksUntilEveryWordAndTheBlockFitTheBox) {
+    PixelRect box = label->rect()->ScreenRect();
+    struct Case {
+        const char* text;
+        float fontSize;
+        int lines;  // how many lines the fitted text takes
+    };
+    const Case cases[] = {
+        {"DISMANTLE", 200, 1},                                          // one long word, too wide
+        {"The quick brown fox jumps over the lazy dog again and again", 60, 4},  // too many lines
+        {"Hello", 40, 1},                                               // already fits: untouched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->SetText(c.text);
+        label->fontSize = c.fontSize;
+        PixelRect text = label->TextRect();
+        EXPECT_LE(text.size().x, box.size().x);
+        EXPECT_LE(text.size().y, box.size().y);
+        int size = label->drawnPixelSize();
+        EXPECT_LE(size, static_cast<int>(c.fontSize));
+        EXPECT_LE(static_cast<int>(WrapLines(c.text, {size, false}, static_cast<int>(box.size().x)).size()), c.lines);
+    }
+    EXPECT_EQ(label->drawnPixelSize(), 40) << "a text that fits keeps its size";
+
+    label->bestFit = false;  // without fitting a long word is cut between letters
+    label->SetText("DISMANTLE");
+    label->fontSize = 200;
+    EXPECT_EQ(label->drawnPixelSize(), 200);
+    EXPECT_GT(label->TextRect().size().y, box.size().y);
+}
+
 TEST_F(LabelTest, SitsInItsRectangleByAlignment) {
     struct Case {
         TextAnchor alignment;

@@ -199,6 +199,27 @@ struct ScaleCase {
     float expected;
 };
 
+// Upright or across, the short side of the screen is the reference's short side in canvas units.
+TEST(CanvasScale, ShortSideMatchingKeepsTheShortSideInCanvasUnits) {
+    const ScaleCase cases[] = {
+        {{1920, 1080}, 0, 1.0f},        {{1280, 720}, 0, 720.0f / 1080},  {{720, 1280}, 0, 720.0f / 1080},
+        {{1080, 2400}, 0, 1.0f},        {{320, 480}, 0, 320.0f / 1080},
+    };
+    for (const ScaleCase& c : cases)
+        EXPECT_FLOAT_EQ(Canvas::ShortSideScaleFor(c.screen, {1920, 1080}), c.expected) << c.screen.x << "x" << c.screen.y;
+}
+
+TEST_F(UiTest, APortraitPlacementReplacesTheRectangleOnUprightScreens) {
+    Load(R"json({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchShortSide": true}],
+        "children": [{"name": "Box", "components": [
+           {"type": "UiRect", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-40, 0], "sizeDelta": [200, 100]},
+           {"type": "UiPortraitRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 40], "sizeDelta": [200, 100]}]}]}]})json");
+    UiRect* box = runtime->FindObject("Box")->GetComponent<UiRect>();
+    EXPECT_EQ(box->ScreenRect(), (PixelRect{{1680, 490}, {1880, 590}})) << "landscape: right middle";
+    Screen::SetSize(1080, 1920);
+    EXPECT_EQ(box->ScreenRect(), (PixelRect{{440, 40}, {640, 140}})) << "portrait: bottom middle";
+}
+
 TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
     const ScaleCase cases[] = {
         {{1920, 1080}, 0, 1},      {{960, 540}, 0, 0.5f},     {{960, 540}, 1, 0.5f},

@@ -127,7 +127,15 @@ int Window::drawableHeight() const {
     return h;
 }
 
-void Window::UpdateScreenSize() { Screen::SetSize(drawableWidth(), drawableHeight()); }
+// The density comes from the display the window is on; offscreen and some desktops report
+// none, which leaves the 160 default.
+void Window::UpdateScreenSize() {
+    Screen::SetSize(drawableWidth(), drawableHeight());
+    float diagonal = 0;
+    int display = window_ ? SDL_GetWindowDisplayIndex(AsWindow(window_)) : -1;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) diagonal = 0;
+    Screen::SetDpi(diagonal);
+}
 
 void Window::SetFullscreen(bool on) {
     if (!window_) return;

@@ -34,7 +34,8 @@ float Camera::aspect() const { return static_cast<float>(Screen::width()) / stat
 float Camera::effectiveFieldOfView() const {
     if (minHorizontalFieldOfView <= 0) return fieldOfView;
     float neededVertical = 2 * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) / 2) / aspect());
-    return std::max(fieldOfView, std::min(glm::degrees(neededVertical), 150.0f));
+    float cap = maxFieldOfView > 0 ? std::max(maxFieldOfView, fieldOfView) : 150.0f;
+    return std::max(fieldOfView, std::min(glm::degrees(neededVertical), cap));
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -84,7 +85,7 @@ Camera* Camera::Main() {
     return best;
 }
 
-REGISTER_COMPONENT(Camera, Component, FIELD(orthographic), FIELD(fieldOfView), FIELD(minHorizontalFieldOfView), FIELD(orthographicSize),
+REGISTER_COMPONENT(Camera, Component, FIELD(orthographic), FIELD(fieldOfView), FIELD(minHorizontalFieldOfView), FIELD(maxFieldOfView), FIELD(orthographicSize),
                    FIELD(nearClip), FIELD(farClip), FIELD(clearColor), FIELD(clearDepthOnly), FIELD(depth),
                    FIELD(cullingMask), FIELD(drawOverUI));
 

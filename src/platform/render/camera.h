@@ -23,6 +23,9 @@ public:
     // When > 0, the view is widened on narrow (portrait) screens so that it always spans at
     // least this many degrees across; the vertical field of view grows to match.
     float minHorizontalFieldOfView = 0;
+    // When > 0, the widening stops at this vertical field of view: a tall screen then sees
+    // less across but keeps the room filling its height instead of a band of floor and ceiling.
+    float maxFieldOfView = 0;
     float orthographicSize = 5;   // half the view's height in world units
     float nearClip = 0.05f;
     float farClip = 200;

@@ -148,6 +148,36 @@ std::vector<std::string> WrapLines(const std::string& utf8, TextStyle style, int
     return lines;
 }
 
+namespace {
+
+bool Fits(const std::string& utf8, TextStyle style, int maxWidth, int maxHeight) {
+    TTF_Font* face = FaceFor(style);
+    if (!face) return true;
+    std::vector<std::string> lines = WrapLines(utf8, style, maxWidth);
+    int height = TTF_FontLineSkip(face) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(face);
+    if (maxHeight > 0 && height > maxHeight) return false;
+    if (maxWidth <= 0) return true;
+    // A word broken between characters does not count as fitting.
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = utf8.find_first_of(" \n", start);
+        if (end == std::string::npos) end = utf8.size();
+        if (end > start && Width(face, utf8.substr(start, end - start)) > maxWidth) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+int FitPixelSize(const std::string& utf8, TextStyle style, int maxWidth, int maxHeight, int minPixelSize) {
+    int size = style.pixelSize;
+    minPixelSize = std::max(1, std::min(minPixelSize, size));
+    while (size > minPixelSize && !Fits(utf8, TextStyle{size, style.bold}, maxWidth, maxHeight))
+        size = std::max(minPixelSize, std::min(size - 1, static_cast<int>(static_cast<float>(size) * 0.92f)));
+    return size;
+}
+
 Image RenderText(const std::string& utf8, TextStyle style, int maxWidth, LineAlign align) {
     TTF_Font* face = FaceFor(style);
     if (!face || utf8.empty()) return {};

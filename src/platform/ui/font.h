@@ -26,6 +26,11 @@ int MeasureWidth(const std::string& utf8, TextStyle style);
 // longer than a line are broken between characters.
 std::vector<std::string> WrapLines(const std::string& utf8, TextStyle style, int maxWidth);
 
+// The largest pixel size, from style.pixelSize down to minPixelSize, at which the text wrapped to
+// maxWidth keeps every word whole on its line and stands no taller than maxHeight. When even the
+// smallest does not fit, the smallest.
+int FitPixelSize(const std::string& utf8, TextStyle style, int maxWidth, int maxHeight, int minPixelSize);
+
 // The wrapped lines stacked top to bottom, each aligned within the widest. Empty text (or a
 // missing font) gives an empty picture (width 0).
 Image RenderText(const std::string& utf8, TextStyle style, int maxWidth, LineAlign align);

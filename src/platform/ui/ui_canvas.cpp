@@ -18,8 +18,15 @@ float Canvas::ScaleFor(Vec2 screenSize, Vec2 reference, float match) {
     return std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
+float Canvas::ShortSideScaleFor(Vec2 screenSize, Vec2 reference) {
+    float referenceShort = std::min(reference.x, reference.y);
+    if (referenceShort <= 0) return 1;
+    return std::min(screenSize.x, screenSize.y) / referenceShort;
+}
+
 float Canvas::scaleFactor() const {
     Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (matchShortSide) return ShortSideScaleFor(screen, referenceResolution);
     return ScaleFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
@@ -30,6 +37,6 @@ void Canvas::OnDisable() {
 }
 void Canvas::OnDestroy() { OnDisable(); }
 
-REGISTER_COMPONENT(Canvas, Component, FIELD(referenceResolution), FIELD(matchWidthOrHeight), FIELD(sortingOrder));
+REGISTER_COMPONENT(Canvas, Component, FIELD(referenceResolution), FIELD(matchWidthOrHeight), FIELD(matchShortSide), FIELD(sortingOrder));
 
 }  // namespace platform

@@ -12,10 +12,14 @@ class Canvas : public Component {
 public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0;  // 0: follow the width ratio, 1: the height ratio
+    // Scale by the screen's short side against the reference's short side instead, so that
+    // the short side is always the same number of canvas units, upright or across.
+    bool matchShortSide = false;
     int sortingOrder = 0;          // canvases draw in rising order; later ones lie on top
 
     float scaleFactor() const;
     static float ScaleFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
+    static float ShortSideScaleFor(Vec2 screenSize, Vec2 referenceResolution);
 
     void OnCreate() override;
     void OnEnable() override;

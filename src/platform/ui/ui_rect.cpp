@@ -16,8 +16,16 @@ PixelRect ScreenPixels() {
 
 }  // namespace
 
+bool ScreenIsPortrait() { return Screen::height() > Screen::width(); }
+
 // Everything in pixels except the canvas-unit fields.
 PixelRect UiRect::PlaceIn(const PixelRect& parent, float scale) const {
+    const bool upright = portrait_ && ScreenIsPortrait();
+    const Vec2 anchorMin = upright ? portrait_->anchorMin : this->anchorMin;
+    const Vec2 anchorMax = upright ? portrait_->anchorMax : this->anchorMax;
+    const Vec2 pivot = upright ? portrait_->pivot : this->pivot;
+    const Vec2 anchoredPosition = upright ? portrait_->anchoredPosition : this->anchoredPosition;
+    const Vec2 sizeDelta = upright ? portrait_->sizeDelta : this->sizeDelta;
     Vec2 parentSize = parent.size();
     Vec2 anchorLow = parent.min + anchorMin * parentSize;
     Vec2 anchorHigh = parent.min + anchorMax * parentSize;
@@ -60,7 +68,17 @@ float UiRect::scaleFactor() const {
     return c ? c->scaleFactor() : 1.0f;
 }
 
+void UiPortraitRect::OnCreate() {
+    if (UiRect* rect = object().GetComponent<UiRect>()) rect->SetPortrait(this);
+}
+
+void UiPortraitRect::OnDestroy() {
+    if (UiRect* rect = object().GetComponent<UiRect>()) rect->SetPortrait(nullptr);
+}
+
 REGISTER_COMPONENT(UiRect, Component, FIELD(anchorMin), FIELD(anchorMax), FIELD(pivot), FIELD(anchoredPosition),
                    FIELD(sizeDelta));
+REGISTER_COMPONENT(UiPortraitRect, Component, FIELD(anchorMin), FIELD(anchorMax), FIELD(pivot),
+                   FIELD(anchoredPosition), FIELD(sizeDelta));
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 namespace platform {
 
 class Canvas;
+class UiPortraitRect;
 
 // An axis-aligned rectangle in screen pixels.
 struct PixelRect {
@@ -51,6 +52,29 @@ public:
     // screen when a Canvas (or nothing) is above.
     static PixelRect ParentRectOf(const SceneObject& object);
     static PixelRect RectOf(const SceneObject& object);
+
+    // The other layout used while the screen is taller than wide (set by UiPortraitRect).
+    void SetPortrait(const UiPortraitRect* portrait) { portrait_ = portrait; }
+
+private:
+    const UiPortraitRect* portrait_ = nullptr;
 };
+
+// A second placement for an object's UiRect, used instead of the UiRect's own fields while the
+// screen stands upright. Code that moves the UiRect moves the landscape placement only.
+class UiPortraitRect : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};
+
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+// True while the screen is taller than it is wide.
+bool ScreenIsPortrait();
 
 }  // namespace platform

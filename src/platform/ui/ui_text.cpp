@@ -25,7 +25,12 @@ UiText::Key UiText::CurrentKey() const {
     key.text = text;
     key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     key.bold = bold;
-    key.wrapWidth = r ? static_cast<int>(std::floor(r->ScreenRect().size().x)) : 0;
+    PixelRect box = r ? r->ScreenRect() : PixelRect{};
+    key.wrapWidth = r ? static_cast<int>(std::floor(box.size().x)) : 0;
+    if (bestFit && r) {
+        key.boxHeight = static_cast<int>(std::floor(box.size().y));
+        key.minPixelSize = std::max(1, static_cast<int>(std::lround(minFontSize * scale)));
+    }
     key.alignment = alignment;
     return key;
 }
@@ -33,12 +38,21 @@ UiText::Key UiText::CurrentKey() const {
 void UiText::Refresh() {
     Key key = CurrentKey();
     if (hasRendered_ && key == rendered_) return;
-    image_ = RenderText(key.text, TextStyle{key.pixelSize, key.bold}, key.wrapWidth, LineAlignOf(key.alignment));
+    int size = key.pixelSize;
+    if (key.boxHeight > 0)
+        size = FitPixelSize(key.text, TextStyle{size, key.bold}, key.wrapWidth, key.boxHeight, key.minPixelSize);
+    drawnPixelSize_ = size;
+    image_ = RenderText(key.text, TextStyle{size, key.bold}, key.wrapWidth, LineAlignOf(key.alignment));
     rendered_ = std::move(key);
     hasRendered_ = true;
     if (!image_.Valid()) return;
     if (texture_) texture_->Update(image_);
     else texture_ = std::make_unique<Texture>(image_);
+}
+
+int UiText::drawnPixelSize() {
+    Refresh();
+    return drawnPixelSize_;
 }
 
 const Image& UiText::Rasterised() {
@@ -66,6 +80,7 @@ PixelRect UiText::TextRect() {
     return {min, min + size};
 }
 
-REGISTER_COMPONENT(UiText, UiGraphic, FIELD(text), FIELD(fontSize), FIELD(alignment), FIELD(bold));
+REGISTER_COMPONENT(UiText, UiGraphic, FIELD(text), FIELD(fontSize), FIELD(alignment), FIELD(bold), FIELD(bestFit),
+                   FIELD(minFontSize));
 
 }  // namespace platform

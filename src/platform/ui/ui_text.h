@@ -1,4 +1,5 @@
-// UiText: a label drawn inside its UiRect, wrapped to the rectangle's width. The text is
+// UiText: a label drawn inside its UiRect, wrapped to the rectangle's width and, with bestFit
+// (the default), shrunk until every word fits a line and the block fits the height. The text is
 // rasterised lazily, on first use after any change of text, size, weight or width (so
 // SetText costs nothing until the label is drawn), into one texture kept by the label.
 #pragma once
@@ -30,6 +31,8 @@ public:
     float fontSize = 36;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
+    bool bestFit = true;       // shrink to fit the box instead of running over it
+    float minFontSize = 12;    // canvas units; bestFit stops here
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -40,13 +43,17 @@ public:
     Texture* texture();
     // Where the rasterised text lands on the screen, in whole pixels.
     PixelRect TextRect();
+    // The pixel size the text is drawn at after fitting.
+    int drawnPixelSize();
 
 private:
     struct Key {
         std::string text;
         int pixelSize = 0;
+        int minPixelSize = 0;
         bool bold = false;
         int wrapWidth = 0;
+        int boxHeight = 0;  // 0: no limit
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool operator==(const Key&) const = default;
     };
@@ -55,6 +62,7 @@ private:
 
     Key rendered_;
     bool hasRendered_ = false;
+    int drawnPixelSize_ = 0;
     Image image_;
     std::unique_ptr<Texture> texture_;
 };
