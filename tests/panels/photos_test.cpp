@@ -43,6 +43,7 @@ protected:
         for (const std::string& name : names) WritePhoto(game->dataDir(), name);
         GameManager::isLoad = true;
         game->Step();
+        game->WaitForFadeIn();
         GameManager::isLoad = false;
     }
     void StartFresh() { game = std::make_unique<Walkthrough>(); }
@@ -177,6 +178,7 @@ TEST_F(Photos, AFreshStartAndTheLevelsEndRemoveTheFolder) {
     game = std::make_unique<Walkthrough>(1, Walkthrough::kWidth, Walkthrough::kHeight, false);
     WritePhoto(game->dataDir(), "old.png");
     game->Step();  // a fresh start of the level
+    game->WaitForFadeIn();
     EXPECT_FALSE(fs::exists(game->dataDir() + "/1"));
     EXPECT_EQ(Count(), "0");
 
