@@ -40,11 +40,11 @@ protected:
     // Alphas drawn, frame by frame, until the game scene has been replaced.
     std::vector<float> AlphasUntilReplaced(int frameCap = 90) {
         std::vector<float> alphas;
-        GameManager* before = &game.manager();
+        game.MarkScene();
         for (int i = 0; i < frameCap; ++i) {
             alphas.push_back(loading().panelAlpha());
             game.Step();
-            if (game.runtime().FindInstance<GameManager>() != before) return alphas;
+            if (game.SceneReplaced()) return alphas;
         }
         ADD_FAILURE() << "the scene was not replaced";
         return alphas;

@@ -69,13 +69,29 @@ RoomController& Walkthrough::room() const {
     return *tutorial_->tutorialController;
 }
 
+namespace {
+// Left on the scene root's object to tell its scene from a later one, whose manager may
+// come to live at the same address.
+class SceneMark : public platform::Component {};
+}  // namespace
+
+void Walkthrough::MarkScene() {
+    platform::Component* root = manager_ ? static_cast<platform::Component*>(manager_) : tutorial_;
+    if (root && !root->object().GetComponent<SceneMark>()) root->object().AddComponent<SceneMark>();
+}
+
+bool Walkthrough::SceneReplaced() const {
+    platform::Component* now = rt_.FindInstance<GameManager>();
+    if (!now) now = rt_.FindInstance<TutorialManager>();
+    return now && !now->object().GetComponent<SceneMark>();
+}
+
 bool Walkthrough::FollowSceneChange(int frameCap) {
-    const platform::Component* before = manager_ ? static_cast<platform::Component*>(manager_) : tutorial_;
+    MarkScene();
     for (int frames = 0; frames <= frameCap; ++frames) {
         Step();
-        FindManager();
-        const platform::Component* now = manager_ ? static_cast<platform::Component*>(manager_) : tutorial_;
-        if (now && now != before) {
+        if (SceneReplaced()) {
+            FindManager();
             Step();
             WaitForFadeIn();
             return true;

@@ -46,6 +46,9 @@ public:
     // Steps until the game has replaced its scene (a transition's fade-out ended) and the new
     // game scene has faded in; false, with a failure, if it did not.
     bool FollowSceneChange(int frameCap = 120);
+    // Marks the level scene now running; SceneReplaced tells when another has taken its place.
+    void MarkScene();
+    bool SceneReplaced() const;
     // Steps until the scene's fade panel is gone and the hero is free.
     void WaitForFadeIn();
     ~Walkthrough();
