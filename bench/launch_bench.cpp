@@ -1,6 +1,7 @@
-// The game as a player starts it: the executable beside this binary launched on the game
-// scene, timed from launch until its first frame is shown and the process is gone, and its
-// peak resident memory over a 600-frame run.
+// The game launched: the executable beside this binary opened straight on the game scene,
+// timed from launch until the scene's first frame is shown and the process is gone, and its
+// peak resident memory over a 600-frame run. Each run gets a data directory of its own, kept
+// across the launches of one benchmark as a player's is across starts.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +34,11 @@ struct RunResult {
     long peakKilobytes = 0;
 };
 
-// Runs the game for `frames` fixed-step frames with its output silenced.
+// Runs the game scene for `frames` fixed-step frames with its output silenced.
 RunResult RunGame(int frames) {
     std::string exe = GameExecutable(), count = std::to_string(frames);
-    std::vector<char*> argv{exe.data(), const_cast<char*>("--frames"), count.data(), nullptr};
+    std::vector<char*> argv{exe.data(), const_cast<char*>("--scene"), const_cast<char*>("Game Scene"),
+                            const_cast<char*>("--frames"), count.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -55,7 +58,32 @@ RunResult RunGame(int frames) {
     return result;
 }
 
+// A fresh data directory for the launched game while it lives; the old setting comes back after.
+class DataDirScope {
+public:
+    DataDirScope() {
+        if (const char* old = std::getenv(kVariable)) previous_ = old;
+        hadPrevious_ = std::getenv(kVariable) != nullptr;
+        char pattern[] = "/tmp/hollowmere-bench-XXXXXX";
+        if (mkdtemp(pattern)) dir_ = pattern;
+        setenv(kVariable, dir_.c_str(), 1);
+    }
+    ~DataDirScope() {
+        std::error_code ignored;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+        if (hadPrevious_) setenv(kVariable, previous_.c_str(), 1);
+        else unsetenv(kVariable);
+    }
+
+private:
+    static constexpr const char* kVariable = "HOLLOWMERE_DATA_DIR";
+    std::string dir_, previous_;
+    bool hadPrevious_ = false;
+};
+
+// The first launch finds an empty data directory; the later ones find what it left.
 void BM_TimeToFirstFrame(benchmark::State& state) {
+    DataDirScope dataDir;
     std::vector<double> times;
     for (auto _ : state) {
         RunResult run = RunGame(1);
@@ -66,15 +94,19 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(run.seconds);
         times.push_back(run.seconds * 1000);
     }
-    std::sort(times.begin(), times.end());
-    double median = times[times.size() / 2];
-    state.counters["medianMs"] = median;
+    double first = times.front();
+    std::sort(times.begin() + 1, times.end());
+    double median = times[1 + (times.size() - 1) / 2];
+    state.counters["firstMs"] = first;
+    state.counters["laterMedianMs"] = median;
     bench::Figure("Time to first frame (launch to exit after frame 1)",
-                  bench::Fixed(median, 0) + " ms (median of " + std::to_string(times.size()) + " launches)");
+                  bench::Fixed(median, 0) + " ms (median of " + std::to_string(times.size() - 1) +
+                      " later launches; the first launch " + bench::Fixed(first, 0) + " ms)");
 }
 BENCHMARK(BM_TimeToFirstFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemory600Frames(benchmark::State& state) {
+    DataDirScope dataDir;
     long peak = 0;
     for (auto _ : state) {
         RunResult run = RunGame(600);

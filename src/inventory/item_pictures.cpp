@@ -81,15 +81,21 @@ platform::Image ExtractMatte(const platform::Image& onBlack, const platform::Ima
     return out;
 }
 
-platform::SpriteRef DrawItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size) {
+platform::Image PhotographItem(platform::Camera& camera, const platform::SceneObject& model, int size) {
     platform::Image onBlack, onWhite;
     {
         FramedCamera framed(camera, platform::Renderer::ObjectBounds(model));
         onBlack = framed.Photo({0, 0, 0, 1}, size);
         onWhite = framed.Photo({1, 1, 1, 1}, size);
     }
-    if (!ShowsGround(onWhite)) return nullptr;
-    return platform::Sprite::FromImage(ExtractMatte(onBlack, onWhite));
+    if (!ShowsGround(onWhite)) return {};
+    return ExtractMatte(onBlack, onWhite);
+}
+
+platform::SpriteRef DrawItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size) {
+    platform::Image picture = PhotographItem(camera, model, size);
+    if (!picture.Valid()) return nullptr;
+    return platform::Sprite::FromImage(std::move(picture));
 }
 
 }  // namespace hollowmere

@@ -16,6 +16,8 @@ namespace hollowmere {
 // The camera is borrowed and put back as it was; the model must be the only thing of its
 // layer in front of it. Null when nothing could be drawn (no display).
 platform::SpriteRef DrawItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size);
+// The same picture as an image (empty when nothing could be drawn).
+platform::Image PhotographItem(platform::Camera& camera, const platform::SceneObject& model, int size);
 
 // Coverage from the two photos: what black and white grounds show of the same scene.
 platform::Image ExtractMatte(const platform::Image& onBlack, const platform::Image& onWhite);

@@ -1,7 +1,7 @@
 // Showing and hiding the preview copies.
 #include "inventory/item_preview_set.h"
 
-#include "inventory/item_pictures.h"
+#include "inventory/item_picture_cache.h"
 #include "inventory/item_preview.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
@@ -49,7 +49,7 @@ void ItemPreviewSet::DrawMissingPictures(std::vector<platform::SpriteRef>& pictu
         copy.transform.localPosition = platform::Vec3(0);
         copy.transform.localScale = preview.defaultScale;
         copy.SetActive(true);
-        pictures[i] = DrawItemPicture(*camera, copy, kPictureSize);
+        pictures[i] = CachedItemPicture(*camera, copy, kPictureSize);
         copy.SetActive(false);
     }
 }

@@ -37,7 +37,8 @@ protected:
     // A copy takes this object's layer, so only the camera that draws this layer sees it,
     // however the model was authored.
     void AdoptLayer(platform::SceneObject& copy) const;
-    // An item the room gives no picture gets one photographed from its first copy, once.
+    // An item the room gives no picture gets one photographed from its first copy, once, and
+    // kept in the data directory for later start-ups.
     void DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera);
 };
 

@@ -415,6 +415,37 @@ TEST_F(RenderTest, ParticlesShowWhereTheyFly) {
 
 // --- without GL ---
 
+// A multisampled window is drawn into directly; the frame is still read back after the
+// swap, and slanted edges are smoothed by the window's samples.
+TEST(RenderIntoMultisampledWindow, FrameIsReadableAfterTheSwapWithSmoothEdges) {
+    Runtime rt;
+    rt.clock().SetFixedStep(true);
+    Window::RequestSamples(4);
+    Window* window = Window::Open(kWidth, kHeight, "multisampled window");
+    Window::RequestSamples(Window::kDefaultSamples);
+    ASSERT_NE(window, nullptr);
+    SceneFile::LoadDocument(Json::parse(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "White", "components": [{"type": "Material", "id": "white", "color": [1, 1, 1, 1], "unlit": true}]},
+      {"name": "Tilted Box", "transform": {"position": [0, 0, 5], "rotation": [0, 0, 20]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "white"}]}
+    ]})"), "fixture", nullptr);
+    rt.Frame();
+    Image frame = Renderer::Get().ReadScreen();
+    ASSERT_TRUE(frame.Valid());
+    ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {1, 1, 1}, "box");
+    ExpectColorNear(PixelAt(frame, {4, 4}), {0, 0, 0}, "background");
+    int between = 0;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4)
+        if (frame.rgba[i] > 20 && frame.rgba[i] < 235) ++between;
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 0) {
+        EXPECT_GT(between, 20) << "edge pixels partly covered";
+    }
+}
+
 TEST(RenderWithoutWindow, FramesRunAndPhotosAreBlack) {
     Runtime rt;
     rt.clock().SetFixedStep(true);

@@ -60,8 +60,10 @@ double Seconds() {
 }  // namespace
 
 const char* RunUsage() {
-    return "usage: hollowmere [--scene NAME] [--frames N] [--screenshot FILE.png] [--size WxH] [--tap X,Y@FRAME ...]\n"
-           "  taps are pixels from the top-left; each is pressed in frame FRAME and released two frames later\n";
+    return "usage: hollowmere [--scene NAME] [--frames N] [--screenshot FILE.png] [--size WxH] [--samples N]\n"
+           "                  [--tap X,Y@FRAME ...]\n"
+           "  taps are pixels from the top-left; each is pressed in frame FRAME and released two frames later\n"
+           "  --samples asks the window for that much multisampling (headless runs have none unless asked)\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -81,6 +83,9 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.screenshot = *v;
         } else if (arg == "--size" && (v = value(i))) {
             if (!ParseSize(*v, options.width, options.height)) return Reject(error, "bad size '" + *v + "' (want WxH)");
+        } else if (arg == "--samples" && (v = value(i))) {
+            if (!ParseInt(*v, options.samples) || options.samples < 0 || options.samples > 16)
+                return Reject(error, "bad sample count '" + *v + "' (want 0 to 16)");
         } else if (arg == "--tap" && i + 1 < args.size()) {
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 RunOptions::Tap tap;
@@ -104,6 +109,7 @@ Runner::~Runner() = default;
 bool Runner::Start() {
     Runtime& runtime = Runtime::Get();
     runtime.clock().SetFixedStep(options_.frames >= 0);
+    if (options_.samples >= 0) Window::RequestSamples(options_.samples);
     if (!Window::Open(options_.width, options_.height, "Hollowmere")) return false;
     script_ = std::make_unique<Script>();
     script_->input.Attach();

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string screenshot;
     int width = 1280, height = 720;
     std::vector<Tap> taps;
+    int samples = -1;  // multisampling of the window; -1: as the platform suits (see Window)
 };
 
 // Reads the arguments after the program name; nothing (and a message in `error`) if they

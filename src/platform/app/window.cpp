@@ -6,6 +6,9 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/render/gl_util.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -18,7 +21,18 @@ namespace {
 
 SDL_Window* AsWindow(void* p) { return static_cast<SDL_Window*>(p); }
 
-void RequestContextAttributes() {
+constexpr int kDisplaySamples = 4;
+int requestedSamples = Window::kDefaultSamples;
+
+int SamplesToAsk() {
+    if (requestedSamples != Window::kDefaultSamples) return std::max(0, requestedSamples);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) == "offscreen" ? 0 : kDisplaySamples;
+}
+
+// A multisampled window is drawn into directly and needs depth; a plain one is only copied
+// into from the renderer's own target.
+void RequestContextAttributes(int samples) {
 #ifdef __EMSCRIPTEN__
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -30,8 +44,29 @@ void RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, samples > 0 ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, samples > 0 ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+bool MakeWindow(const std::string& title, int width, int height, int samples, SDL_Window*& window,
+                SDL_GLContext& context, std::string& error) {
+    RequestContextAttributes(samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        return false;
+    }
+    return true;
 }
 
 // The game keeps running in the background: nothing blocks or pauses on focus loss.
@@ -63,6 +98,8 @@ Window* Window::Open(int width, int height, const std::string& title) {
     return window.OpenNow(width, height, title) ? &window : nullptr;
 }
 
+void Window::RequestSamples(int samples) { requestedSamples = samples; }
+
 Window* Window::Current() {
     if (!Runtime::Exists()) return nullptr;
     Window* window = Runtime::Get().findSystem<Window>();
@@ -75,18 +112,14 @@ bool Window::OpenNow(int width, int height, const std::string& title) {
         Log(std::string("cannot start video: ") + SDL_GetError());
         return false;
     }
-    RequestContextAttributes();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!w) {
-        Log(std::string("cannot open the window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(w);
-    if (!context) {
-        Log(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
-        SDL_DestroyWindow(w);
+    SDL_Window* w = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string error;
+    int samples = SamplesToAsk();
+    bool made = MakeWindow(title, width, height, samples, w, context, error) ||
+                (samples > 0 && MakeWindow(title, width, height, 0, w, context, error));
+    if (!made) {
+        Log(error);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -21,6 +21,11 @@ public:
     // and makes its context current; returns it, or null with a logged reason. A second call
     // returns the window already open.
     static Window* Open(int width, int height, const std::string& title);
+    // Multisampling asked of windows opened from now on: a number of samples, 0 for none, or
+    // kDefaultSamples: 4 on a display, none on the headless offscreen driver (where samples
+    // would only be emulated in memory). A platform that refuses samples gets a plain window.
+    static constexpr int kDefaultSamples = -1;
+    static void RequestSamples(int samples);
     // The running runtime's open window, or null.
     static Window* Current();
 

@@ -74,6 +74,15 @@ struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// Pools sized for a room's few dozen colliders; Bullet's defaults (4096 of each) take 3.5 MB.
+// Past a pool's end Bullet allocates one by one, so a bigger scene still works.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 // Off: not in Bullet. Static, Trigger: a shape of its own. Rider: a shape on or under a
@@ -129,7 +138,7 @@ struct PhysicsWorld::Impl {
         for (auto& e : colliders) Leave(*e);
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,5 +1,6 @@
-// The frame: every active camera in rising depth into the screen target, the UI between the
-// world cameras and the drawOverUI ones, then the copy to the window.
+// The frame: every active camera in rising depth into the frame's target (the window, or the
+// screen target), the UI between the world cameras and the drawOverUI ones, then the copy
+// that leaves the frame both shown and readable.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -41,9 +42,9 @@ void Renderer::Impl::DrawFrame() {
     int width = Screen::width(), height = Screen::height();
     if (!screen.fbo || screen.width != width || screen.height != height) {
         gl::DestroyTarget(screen);
-        gl::CreateTargetOrPlain(screen, width, height);
+        gl::CreateTarget(screen, width, height, 0, !drawsIntoWindow());
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo());
     glViewport(0, 0, width, height);
     ActiveCameras(cameras);
     objects.BeginFrame();
@@ -71,15 +72,15 @@ void Renderer::Impl::DrawUi(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     uiDrawer();
-    glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo());
     glViewport(0, 0, width, height);
 }
 
+// Either way round, the window shows the frame and `screen` keeps it readable after the swap.
 void Renderer::Impl::Present() {
     glDisable(GL_SCISSOR_TEST);
-    gl::Resolve(screen);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.readable());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawsIntoWindow() ? 0 : screen.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawsIntoWindow() ? screen.fbo : 0);
     glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

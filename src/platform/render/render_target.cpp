@@ -41,7 +41,7 @@ void DestroyTarget(Target& t) {
     t = Target{};
 }
 
-bool CreateTarget(Target& t, int width, int height, int samples) {
+bool CreateTarget(Target& t, int width, int height, int samples, bool withDepth) {
     t = Target{};
     t.width = width;
     t.height = height;
@@ -51,8 +51,10 @@ bool CreateTarget(Target& t, int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     t.color = MakeRenderbuffer(samples, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
-    t.depth = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (withDepth) {
+        t.depth = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete && samples > 0) {
         glGenFramebuffers(1, &t.resolveFbo);

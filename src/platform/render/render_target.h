@@ -15,9 +15,10 @@ struct Target {
     unsigned readable() const { return samples > 0 ? resolveFbo : fbo; }
 };
 
-// Makes a target with that many samples (0: plain); false, and nothing made, if the driver
+// Makes a target with that many samples (0: plain), with a depth-stencil buffer unless told
+// not to (a target only copied into needs none); false, and nothing made, if the driver
 // refuses it.
-bool CreateTarget(Target& t, int width, int height, int samples);
+bool CreateTarget(Target& t, int width, int height, int samples, bool withDepth = true);
 // As many samples as the renderer wants and the driver allows, plain if that fails.
 void CreateTargetOrPlain(Target& t, int width, int height);
 // Frees the target's GL names if they belong to the current context; forgets them anyway.

@@ -26,6 +26,10 @@ void Renderer::Impl::EnsureResources() {
     screen = gl::Target{};
     hasFrame = false;
     generation = gl::ContextGeneration();
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    windowSamples = samples;
     lit = gl::CompileLitProgram();
     billboard = gl::CompileBillboardProgram();
     UploadMeshes();

@@ -1,7 +1,8 @@
 // Draws the frame: every active camera in rising depth, opaque things first, then transparent
 // ones farthest first, then the UI canvas, then cameras marked drawOverUI on top of it.
-// The frame is drawn into an off-screen target (4x multisampled where the driver allows) and
-// copied to the window, so the last frame can always be read back, after the swap as well.
+// Where the window is multisampled the frame is drawn straight into it and a plain copy of
+// it kept; otherwise it is drawn into a plain off-screen target and copied to the window.
+// Either way the last frame can be read back, after the swap as well.
 #pragma once
 
 #include <functional>

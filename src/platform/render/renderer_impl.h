@@ -65,8 +65,14 @@ struct Renderer::Impl {
     bool staticBatching = true;
     unsigned batchVao = 0, batchVbo = 0;
     std::vector<BatchVertex> batch;
+    // Where the window is multisampled the frame is drawn straight into it and `screen` only
+    // keeps a plain copy of each finished frame; otherwise the frame is drawn into `screen`
+    // (plain, with depth) and copied to the window.
+    int windowSamples = 0;
     gl::Target screen;
     bool hasFrame = false;
+    bool drawsIntoWindow() const { return windowSamples > 0; }
+    unsigned frameFbo() const { return drawsIntoWindow() ? 0 : screen.fbo; }
 
     // Lists a frame fills, kept so that their room is reused frame after frame.
     std::vector<Camera*> cameras;
