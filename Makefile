@@ -1,5 +1,5 @@
 # Two commands do everything on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds, starts the game
+#   make run   installs what is missing, builds, starts the game (ARGS="--level 2" passes options)
 #   make test  the same, then the whole test suite
 BUILD ?= build
 PACKAGES := build-essential cmake pkg-config \
@@ -24,7 +24,7 @@ build: deps
 	cmake --build $(BUILD) -j$$(nproc)
 
 run: build
-	$(BUILD)/hollowmere
+	$(BUILD)/hollowmere $(ARGS)
 
 test: build
 	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$$(nproc) --timeout 300

@@ -1,19 +1,58 @@
 // The game's entry point: reads the command line, opens the window and the first scene,
-// and runs frames until the run is over.
+// and runs frames until the run is over. `--level N` starts straight in that level's room
+// (a fresh game); every other argument is the runner's.
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/game_manager.h"
 #include "platform/app/runner.h"
 #include "platform/scene/runtime.h"
+#include "shell/preload_manager.h"
+
+namespace {
+
+// Takes `--level N` out of the arguments; false (and a message) when N is not a room in the build.
+bool TakeLevel(std::vector<std::string>& args, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--level") continue;
+        int level = -1;
+        if (i + 1 < args.size()) {
+            try {
+                size_t used = 0;
+                level = std::stoi(args[i + 1], &used);
+                if (used != args[i + 1].size()) level = -1;
+            } catch (...) {
+                level = -1;
+            }
+        }
+        if (level < 1 || !hollowmere::GameManager::LevelExists(level)) {
+            error = "no room for level '" + (i + 1 < args.size() ? args[i + 1] : std::string()) + "'";
+            return false;
+        }
+        hollowmere::GameManager::level = level;
+        hollowmere::GameManager::isLoad = false;
+        hollowmere::PreloadManager::straightToLevel = true;
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        return true;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    std::optional<platform::RunOptions> options =
-        platform::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!TakeLevel(args, error)) {
+        std::fprintf(stderr, "hollowmere: %s\n  --level N starts in the room of level N\n", error.c_str());
+        return 64;
+    }
+    std::optional<platform::RunOptions> options = platform::ParseRunOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "hollowmere: %s\n%s", error.c_str(), platform::RunUsage());
+        std::fprintf(stderr, "hollowmere: %s\n%s  --level N starts in the room of level N\n", error.c_str(),
+                     platform::RunUsage());
         return 64;
     }
     platform::Runtime runtime;
