@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     Tally tally;
     writeSounds(out / "Sounds", tally);
     writePictures(out / "Pictures", drawIcons(), tally);
+    writePictures(out / "Pictures", drawEngineRoomPictures(), tally);
     const auto digits = drawDigits(HM_FONT_DIR);
     if (!digits) {
         std::fprintf(stderr, "hm_assetgen: cannot render digits from %s/DejaVuSans-Bold.ttf\n", HM_FONT_DIR);

@@ -17,6 +17,8 @@ struct NamedPicture {
 };
 
 std::vector<NamedPicture> drawIcons();
+// The engine room's tick and furnace flames.
+std::vector<NamedPicture> drawEngineRoomPictures();
 
 // Digits 0-9 rendered from the bold sans font in fontDir; nothing if the font cannot be opened.
 std::optional<std::vector<NamedPicture>> drawDigits(const std::string& fontDir);
