@@ -67,12 +67,13 @@ shell = obj("Shell", children=[
 
 # --- life: the lantern swings, the buoy bobs ---
 ambience = obj("Ambience", children=[
-    obj("Lantern Hook", (0, 2.95, -0.2), children=[
+    obj("Lantern Hook", (0, 2.98, 0.6), children=[
         obj("Lantern", components=[comp("Waver", moveOrientation="Y", moveSpeed=0, moveRange=0,
                                         rotateOrientation="Z", rotateSpeed=9, rotateRange=6)],
-            children=[mesh("Rope", "Cylinder", "ropeMat", (0, -0.25, 0), (0.015, 0.25, 0.015)),
-                      mesh("Cage", "Cylinder", "brassMat", (0, -0.62, 0), (0.16, 0.14, 0.16)),
-                      mesh("Glow", "Sphere", "lampMat", (0, -0.62, 0), (0.12, 0.16, 0.12))])]),
+            children=[mesh("Rope", "Cylinder", "ropeMat", (0, -0.4, 0), (0.012, 0.4, 0.012)),
+                      mesh("Cap", "Cylinder", "brassMat", (0, -0.82, 0), (0.14, 0.02, 0.14)),
+                      mesh("Glow", "Sphere", "lampMat", (0, -0.93, 0), (0.12, 0.17, 0.12)),
+                      mesh("Base", "Cylinder", "brassMat", (0, -1.04, 0), (0.13, 0.02, 0.13))])]),
     obj("Buoy", (-0.4, 0.38, 5.4), components=[comp("VerticalMover", moveSpeed=12, moveRange=0.06)],
         children=[mesh("Float", "Cylinder", "buoyMat", (0, 0, 0), (0.3, 0.12, 0.3)),
                   mesh("Band", "Cylinder", "buoyBandMat", (0, 0.14, 0), (0.22, 0.04, 0.22)),
@@ -83,6 +84,7 @@ ambience = obj("Ambience", children=[
 signal = obj("Signal Post", (-1.6, 0, 5.0), children=[
     mesh("Post", "Cylinder", "ironMat", (0, 1.0, 0), (0.06, 1.0, 0.06)),
     mesh("Housing", "Box", "ironMat", (0, 2.0, 0), (0.3, 0.3, 0.3)),
+    mesh("Lens", "Sphere", "lampOffMat", (0, 2.0, -0.13), (0.22, 0.22, 0.06)),
     obj("Signal Lamp", (0, 2.0, -0.16), oid="signalLampObject", components=[
         comp("Beeper", "signalLamp", roomController=R, shortDelay=0.35, longDelay=1.8, beepLifetime=0.35, beep="signalGlow",
              beepColorCounts=[{"color": [1.0, 0.78, 0.3, 1], "count": 3}, {"color": [1.0, 0.78, 0.3, 1], "count": 1},
@@ -99,24 +101,25 @@ def cipher_display(name, did, z, y, empty=True):
 def cipher_key(label_pics, code, z, y):
     kid = "cipherKey%s" % ("Clear" if code == -2 else "Go" if code == -1 else code)
     faces = [pic("Label %d" % i, None, p, (0.0, 0, 0), 0.06, (0.1, 0.1, 0.12, 1), (0, 270, 0)) for i, p in enumerate(label_pics)]
-    return obj("Key %s" % kid[9:], (-2.63, y, z), oid=kid, components=[
+    return obj("Key %s" % kid[9:], (-2.64, y, z), oid=kid, components=[
         comp("RoomObject", roomController=R, objectActions=[kid + "Press"]),
         with_next(comp("EnterEncryptor", kid + "Press", encryptor="cipher", code=code), kid + "Click", checkers=["atDesk"]),
         sound(kid + "Click", "MetalClick")],
-        children=[mesh("Cap", "Box", "trimMat", (0.01, 0, 0), (0.02, 0.07, 0.07)),
-                  obj("Face", (-0.012, 0, 0), children=faces),
+        children=[mesh("Cap", "Box", "trimMat", (0.01, 0, 0), (0.02, 0.066, 0.075)),
+                  obj("Face", (0.025, 0, 0), children=faces),
                   collider("Touch", None, (0.04, 0.075, 0.075))])
 
 
 keys = []
 for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9]):
-    keys.append(cipher_key([digit(d)], d, -0.3 + (1 - i % 3) * 0.09, 1.05 - (i // 3) * 0.085))
-keys.append(cipher_key(["Pictures/ArrowLeft"], -2, -0.3 + 0.09, 1.05 - 3 * 0.085))
-keys.append(cipher_key([digit(0)], 0, -0.3, 1.05 - 3 * 0.085))
-keys.append(cipher_key(["Pictures/ArrowRight"], -1, -0.3 - 0.09, 1.05 - 3 * 0.085))
+    keys.append(cipher_key([digit(d)], d, -0.3 + (i % 3 - 1) * 0.09, 1.09 - (i // 3) * 0.076))
+keys.append(cipher_key(["Pictures/ArrowLeft"], -2, -0.3 - 0.09, 1.09 - 3 * 0.076))
+keys.append(cipher_key([digit(0)], 0, -0.3, 1.09 - 3 * 0.076))
+keys.append(cipher_key(["Pictures/ArrowRight"], -1, -0.3 + 0.09, 1.09 - 3 * 0.076))
 
-inputs = [cipher_display("Input %d" % i, "cipherIn%d" % i, -0.3 + (1 - i) * 0.11, 1.34) for i in range(3)]
-outputs = [cipher_display("Output %d" % i, "cipherOut%d" % i, -0.3 + (1 - i) * 0.11, 1.2, False) for i in range(3)]
+# The player faces -x here: their right is +z.
+inputs = [cipher_display("Input %d" % i, "cipherIn%d" % i, -0.3 + (i - 1) * 0.11, 1.34) for i in range(3)]
+outputs = [cipher_display("Output %d" % i, "cipherOut%d" % i, -0.3 + (i - 1) * 0.11, 1.2, False) for i in range(3)]
 desk = obj("Desk", children=[
     box("Top", "woodMat", (-2.6, 0.78, -0.3), (0.7, 0.05, 1.5)),
     box("Leg 1", "woodMat", (-2.9, 0.38, -0.98), (0.05, 0.76, 0.05)), box("Leg 2", "woodMat", (-2.3, 0.38, -0.98), (0.05, 0.76, 0.05)),
@@ -131,7 +134,7 @@ desk = obj("Desk", children=[
                   box("Input Window", "handMat", (-2.67, 1.34, -0.3), (0.01, 0.12, 0.38)),
                   box("Output Window", "handMat", (-2.67, 1.2, -0.3), (0.01, 0.12, 0.38)),
                   pic("Lamp Sign", None, "Pictures/Circle", (-2.66, 1.34, -0.58), 0.07, (1.0, 0.78, 0.3, 1), (0, 270, 0)),
-                  pic("Chest Sign", None, "Pictures/Lightbulb", (-2.66, 1.2, -0.58), 0.08, (0.9, 0.9, 0.9, 1), (0, 270, 0))]
+                  pic("Chest Sign", None, "Pictures/Bag", (-2.66, 1.2, -0.58), 0.08, (0.9, 0.9, 0.9, 1), (0, 270, 0))]
         + inputs + outputs + keys)])
 
 
@@ -208,7 +211,7 @@ def track_button(n, piece):
         comp("MoveSliderControl", bid + "Move", sliderControl="shutterTrack", slider=piece),
         with_next(sound(bid + "Dead", "Off"), checkers=["atWindow", "unpowered"])],
         children=[mesh("Cap", "Cylinder", "brassMat", (0, 0, -0.01), (0.09, 0.02, 0.09), (90, 0, 0)),
-                  pic("Number", None, digit(n), (0, 0, -0.025), 0.07, (0.1, 0.1, 0.12, 1)),
+                  pic("Number", None, digit(n), (0, 0, -0.045), 0.07, (0.1, 0.1, 0.12, 1)),
                   collider("Touch", None, (0.1, 0.1, 0.05))])
 
 
@@ -387,10 +390,10 @@ exit_spot = obj("Exit Spot", (1.6, 0.01, 4.0), oid="exitSpot", components=[
 # --- where the hero stands ---
 points = obj("Spot Points", children=[
     point("centrePoint", "Centre Point", (0, 1.6, -2.3), (8, 0, 0)),
-    point("windowPoint", "Window Point", (-1.2, 1.55, 1.35), (10, 0, 0)),
+    point("windowPoint", "Window Point", (-1.2, 1.55, 0.7), (6, 0, 0)),
     point("deskPoint", "Desk Point", (-1.75, 1.5, -0.3), (12, 270, 0)),
     point("chestPoint", "Chest Point", (0.8, 1.5, -0.3), (20, 90, 0)),
-    point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (6, 0, 0)),
+    point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 0, 0)),
     point("exitPoint", "Exit Point", (1.6, 1.6, 4.5), (0, 0, 0))])
 spots = obj("Spots", children=[
     spot("centreSpot", "Centre Spot", (0, 0.01, -2.3), "centrePoint", 0, rotatable=True, min_y=300, max_y=60),
