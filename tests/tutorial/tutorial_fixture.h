@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/screen.h"
 #include "support/walkthrough.h"
 #include "tutorial/steps.h"
 #include "tutorial/tutorial_complete_controller.h"
@@ -49,8 +50,8 @@ protected:
     // Drags across the middle of the screen, a little at a time, until `reached` holds.
     // `right` turns the view to the right (the heading grows).
     void TurnUntil(const std::function<bool()>& reached, bool right, const std::string& what) {
-        const platform::Vec2 from(Walkthrough::kWidth * (right ? 0.6f : 0.4f), Walkthrough::kHeight * 0.5f);
-        for (int i = 0; i < 60 && !reached(); ++i) {
+        const platform::Vec2 from(ScreenWidth() * (right ? 0.6f : 0.4f), ScreenHeight() * 0.5f);
+        for (int i = 0; i < 150 && !reached(); ++i) {
             // A finger moving left turns the view to the right; short strokes, so a turn stops
             // near where the lesson snaps it, as a player's would.
             game.Drag(from, platform::Vec2(right ? -120.0f : 120.0f, 0), 8);
@@ -84,8 +85,10 @@ protected:
     void TapPanelButton(const std::string& name) { game.TapButton("Tutorial Inventory/Panel/" + name); }
     // A rightward drag over the open inventory, which turns the book of the first lesson.
     void DragRightOverPanel(float by) {
-        game.Drag(platform::Vec2(Walkthrough::kWidth * 0.35f, Walkthrough::kHeight * 0.55f), platform::Vec2(by, 0), 8);
+        game.Drag(platform::Vec2(ScreenWidth() * 0.35f, ScreenHeight() * 0.55f), platform::Vec2(by, 0), 8);
     }
+    static float ScreenWidth() { return static_cast<float>(platform::Screen::width()); }
+    static float ScreenHeight() { return static_cast<float>(platform::Screen::height()); }
 
     // --- the seven steps, as a player plays them ---
     void PlayStep1();
