@@ -54,7 +54,8 @@ protected:
         for (int i = 0; i < 150 && !reached(); ++i) {
             // A finger moving left turns the view to the right; short strokes, so a turn stops
             // near where the lesson snaps it, as a player's would.
-            game.Drag(from, platform::Vec2(right ? -120.0f : 120.0f, 0), 8);
+            const float stroke = ScreenHeight() * 0.15f;
+            game.Drag(from, platform::Vec2(right ? -stroke : stroke, 0), 8);
             game.WaitUntilIdle();
         }
         ASSERT_TRUE(reached()) << "could not turn " << (right ? "right" : "left") << " to " << what
