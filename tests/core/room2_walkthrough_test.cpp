@@ -113,7 +113,7 @@ protected:
     }
     void RaiseGrille() {
         WalkTo("Locker Spot");
-        TurnAround("Crank", 1080, 70);
+        TurnAround("Crank", 1260, 50);
         EXPECT_EQ(game.Get<Crank>("Crank")->rotationValue, 360);
         EXPECT_NEAR(game.Find("Grille")->transform.localPosition.y, 1.35f, 1e-4f);
         GoBack();
@@ -202,7 +202,7 @@ TEST_F(Room2Walkthrough, LockedThingsAnswerEveryTap) {
     game.TapObject("Safe Door");
     EXPECT_EQ(game.SoundCount("Off"), offs + 3);
     // The clamp holds the crank: a turn does nothing.
-    TurnAround("Crank", 360, 70);
+    TurnAround("Crank", 360, 50);
     EXPECT_EQ(game.Get<Crank>("Crank")->rotationValue, 0);
     GoBack();
     WalkTo("Keypad Spot");
