@@ -79,7 +79,7 @@ TEST(GameManagerStartUp, BuildsTheRoomThenTheHeroThenOpensTheRoom) {
     EXPECT_EQ(room.hero->transform().parent(), &room.transform());
     EXPECT_EQ(game.spot(), room.startingSpot);
     EXPECT_FALSE(room.startingSpot->object().activeSelf());
-    EXPECT_TRUE(game.Idle()) << "with no fade-in the room opens at once";
+    EXPECT_TRUE(game.Idle()) << "the fade-in has freed the hero";
     EXPECT_EQ(platform::Physics::gravity(), Vec3(0, -9.8f, 0));
     EXPECT_EQ(game.SoundCount("Menu"), 1);
     EXPECT_FALSE(game.pause().panelShown());

@@ -12,7 +12,9 @@
 #include "core/hero.h"
 #include "inventory/game_inventory_controller.h"
 #include "inventory/game_item_obtained_controller.h"
+#include "persistence/save_main_variables.h"
 #include "platform/physics/collider.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_image.h"
 #include "support/walkthrough.h"
 
@@ -162,6 +164,35 @@ protected:
         EXPECT_NEAR(game.Find("Door/Bolt")->transform.localPosition.x, 0.72f, 1e-4f);
     }
 
+    // --- leaving and finishing ---
+    void LeaveThroughThePausePanel() {
+        game.TapButton("Pause Button");
+        game.TapButton("Main Menu Button");
+        ASSERT_TRUE(game.FollowSceneChange());
+        EXPECT_EQ(GameManager::level, 1);
+    }
+    // Through the open door: the completion panel, progress recorded, the saved room gone; its
+    // next-level button opens the next room where the build has one.
+    void WalkOutAndFinish() {
+        int rises = game.SoundCount("Rise");
+        game.TapObject("Exit");
+        game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
+        EXPECT_EQ(game.SoundCount("Rise"), rises + 1);
+        EXPECT_TRUE(game.hero().isAnimating) << "the player stays held once the level is over";
+        EXPECT_TRUE(game.Find("Normal Panel")->activeInHierarchy());
+        EXPECT_EQ(SaveMainVariables::instance->basicPackProgress, 1);
+        EXPECT_EQ(SaveMainVariables::instance->lastBasicLevel, 2);
+        EXPECT_FALSE(platform::Store().Has("HollowmereBasic1"));
+        if (!GameManager::LevelExists(2)) {
+            EXPECT_TRUE(game.Find("Normal Panel/Card/Next Level Note")->activeInHierarchy());
+            return;
+        }
+        game.TapButton("Normal Panel/Card/Next Level Button");
+        ASSERT_TRUE(game.FollowSceneChange());
+        EXPECT_EQ(GameManager::level, 2);
+        EXPECT_EQ(game.room().object().name, "Room 2");
+    }
+
     Walkthrough game;
 };
 
@@ -219,10 +250,75 @@ TEST_F(Room1Walkthrough, TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd) {
     EXPECT_TRUE(items().empty()) << "the key stays in the lock";
     EXPECT_FALSE(game.ButtonInteractable("Return Button"));
 
-    game.TapObject("Exit");
-    game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
-    EXPECT_EQ(game.SoundCount("Rise"), 1);
-    EXPECT_TRUE(game.hero().isAnimating) << "the player stays held once the level is over";
+    WalkOutAndFinish();
+}
+
+// Part of the room played, the game left through the pause panel's main menu, the room
+// continued, and the rest played to the end.
+TEST_F(Room1Walkthrough, AContinuedGameFindsTheRoomAsItWasLeftAndIsFinished) {
+    PlayToKeyAndGear();
+    WalkTo("Door Spot");
+    FitGear();
+    TurnGear();
+    EXPECT_EQ(items(), Items{kKey});
+
+    LeaveThroughThePausePanel();
+    EXPECT_TRUE(GameManager::isLoad) << "the front of the game continues the saved room";
+    EXPECT_EQ(items(), Items{kKey});
+    EXPECT_EQ(game.spot(), game.SpotNamed("Door Spot"));
+    EXPECT_TRUE(game.AtSpot());
+    EXPECT_TRUE(game.Find("Centre Spot")->activeSelf());
+    EXPECT_FALSE(game.Find("Door Spot")->activeSelf());
+    for (const char* taken : {"Stick", "Hook", "Tin"}) EXPECT_FALSE(game.Find(taken)->activeSelf()) << taken;
+    EXPECT_NEAR(game.Find("Drawer")->transform.localPosition.x, -0.42f, 1e-4f);
+    EXPECT_FALSE(game.Get<platform::Collider>("Drawer/Drawer Front")->enabled);
+    game.Step(2);  // the fitted gear's hider has had its first frame
+    EXPECT_TRUE(game.Find("Fitted Gear")->activeSelf());
+    EXPECT_TRUE(game.BoolValue("Gear Box", "fitted"));
+    EXPECT_EQ(game.IntValue("Gear Box", "value"), 1);
+    EXPECT_NEAR(game.Find("Fitted Gear")->transform.localEulerAngles().z, 135.0f, 0.5f);
+    EXPECT_NEAR(game.Find("Door/Bolt")->transform.localPosition.x, 0.72f, 1e-4f);
+    DoorStaysShut("continued with bare hands");
+
+    UseSlot(0);
+    game.TapObject("Door");
+    game.WaitUntilIdle();
+    game.Step(90);
+    EXPECT_NEAR(DoorAngle(), kDoorOpen, 0.5f);
+    WalkOutAndFinish();
+}
+
+TEST_F(Room1Walkthrough, AContinuedGameWithTheDoorOpenStillLeadsOut) {
+    PlayToKeyAndGear();
+    WalkTo("Door Spot");
+    FitGear();
+    TurnGear();
+    UseSlot(0);
+    game.TapObject("Door");
+    game.WaitUntilIdle();
+
+    LeaveThroughThePausePanel();
+    EXPECT_NEAR(DoorAngle(), kDoorOpen, 0.5f);
+    EXPECT_FALSE(game.Get<platform::Collider>("Door/Door Panel")->enabled);
+    EXPECT_FALSE(game.ButtonInteractable("Return Button")) << "no way back from the open door";
+    EXPECT_TRUE(items().empty());
+    WalkOutAndFinish();
+}
+
+TEST_F(Room1Walkthrough, RestartFromThePausePanelDropsTheSavedRoom) {
+    TakeStick();
+    TakeHook();
+    ASSERT_TRUE(platform::Store().Has("HollowmereBasic1"));
+    game.TapButton("Pause Button");
+    game.TapButton("Restart Button");
+    game.TapButton("Yes Button");
+    EXPECT_FALSE(platform::Store().Has("HollowmereBasic1"));
+    ASSERT_TRUE(game.FollowSceneChange());
+    EXPECT_FALSE(GameManager::isLoad);
+    EXPECT_TRUE(items().empty());
+    EXPECT_TRUE(game.Find("Stick")->activeSelf());
+    EXPECT_NEAR(game.Find("Drawer")->transform.localPosition.x, 0.0f, 1e-4f);
+    EXPECT_EQ(game.spot(), game.SpotNamed("Centre Spot"));
 }
 
 TEST_F(Room1Walkthrough, TheDoorOpensOnlyWithTheBoltDrawnAndTheKeyInHand) {
