@@ -4,14 +4,20 @@
 BUILD ?= build
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libglm-dev libbullet-dev \
-  nlohmann-json3-dev libsqlite3-dev libstb-dev libepoxy-dev \
+  nlohmann-json3-dev libsqlite3-dev libstb-dev libepoxy-dev libtinygltf-dev \
   libgl1-mesa-dri libegl-mesa0 libegl1 fonts-dejavu-core \
   libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
 
-.PHONY: deps build run test bench clean
+# Blender (and the numpy its glTF exporter needs) only for `make art`.
+ART_PACKAGES := blender python3-numpy
+
+.PHONY: deps install-packages build run test bench art clean
 
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+install-packages:
+	@missing=""; for p in $(WANTED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
@@ -31,6 +37,11 @@ test: build
 
 bench: build
 	$(BUILD)/hollowmere_bench
+
+# Rebuilds assets/Models/ from tools/art/ (same bytes on every run; the outputs are committed).
+art:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(ART_PACKAGES)"
+	blender -b --factory-startup -noaudio -P tools/art/build.py -- assets/Models
 
 clean:
 	rm -rf $(BUILD)

@@ -2,8 +2,6 @@
 // farthest first. Overlay cameras always keep what is below them.
 #include <epoxy/gl.h>
 
-#include <array>
-
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_impl.h"
@@ -38,6 +36,11 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay, bool useBatc
     std::vector<TransparentItem>& later = transparent;
     later.clear();
     DrawMeshes(view, useBatches);
+    models.Draw(view, ambient, [this](int calls, int triangles) {
+        stats.drawCalls += calls;
+        stats.triangles += triangles;
+    });
+    glUseProgram(lit.id);
     for (const SpriteRenderer* s : SpriteRenderer::All())
         if (s->isActiveAndEnabled() && s->sprite && InMask(s->object(), view.mask))
             later.push_back({view.DepthOf(s->transform().position()), nullptr, s, nullptr});
@@ -50,18 +53,11 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay, bool useBatc
 void Renderer::Impl::SetLighting(const View& view) {
     glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
     glUniform3fv(lit.cameraPosition, 1, &view.eye[0]);
-    const AmbientLight* sceneAmbient = AmbientLight::Active();
-    Color a = sceneAmbient ? sceneAmbient->value() : ambient;
-    glUniform3f(lit.ambient, a.r, a.g, a.b);
-    std::array<Vec3, DirectionalLight::kMaxLights> directions{}, radiance{};
-    const std::vector<const DirectionalLight*>& lights = DirectionalLight::Active();
-    for (size_t i = 0; i < lights.size(); ++i) {
-        directions[i] = lights[i]->direction();
-        radiance[i] = lights[i]->radiance();
-    }
-    glUniform1i(lit.lightCount, static_cast<GLint>(lights.size()));
-    glUniform3fv(lit.lightDirection, DirectionalLight::kMaxLights, &directions[0][0]);
-    glUniform3fv(lit.lightRadiance, DirectionalLight::kMaxLights, &radiance[0][0]);
+    SceneLighting lighting = GatherLighting(ambient);
+    glUniform3f(lit.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+    glUniform1i(lit.lightCount, lighting.count);
+    glUniform3fv(lit.lightDirection, DirectionalLight::kMaxLights, &lighting.directions[0][0]);
+    glUniform3fv(lit.lightRadiance, DirectionalLight::kMaxLights, &lighting.radiance[0][0]);
 }
 
 }  // namespace platform

@@ -44,6 +44,20 @@ const AmbientLight* AmbientLight::Active() {
     return nullptr;
 }
 
+SceneLighting GatherLighting(Color fallbackAmbient) {
+    SceneLighting lighting;
+    const AmbientLight* sceneAmbient = AmbientLight::Active();
+    lighting.ambient = sceneAmbient ? sceneAmbient->value() : fallbackAmbient;
+    for (const DirectionalLight* light : Roster<DirectionalLight>()) {
+        if (lighting.count == DirectionalLight::kMaxLights) break;
+        if (!light->isActiveAndEnabled()) continue;
+        lighting.directions[static_cast<size_t>(lighting.count)] = light->direction();
+        lighting.radiance[static_cast<size_t>(lighting.count)] = light->radiance();
+        ++lighting.count;
+    }
+    return lighting;
+}
+
 REGISTER_COMPONENT(DirectionalLight, Component, FIELD(color), FIELD(intensity));
 REGISTER_COMPONENT(AmbientLight, Component, FIELD(color), FIELD(intensity));
 

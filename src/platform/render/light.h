@@ -3,6 +3,7 @@
 // an enabled AmbientLight in the scene overrides Renderer::SetAmbient.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -41,5 +42,15 @@ public:
     // The first active and enabled ambient light, or null.
     static const AmbientLight* Active();
 };
+
+// What the lit shaders are given: the lights Active() would list, as directions of travel and
+// radiance, and the ambient term (the scene's AmbientLight, else `fallbackAmbient`).
+struct SceneLighting {
+    std::array<Vec3, DirectionalLight::kMaxLights> directions{};
+    std::array<Vec3, DirectionalLight::kMaxLights> radiance{};
+    int count = 0;
+    Color ambient;
+};
+SceneLighting GatherLighting(Color fallbackAmbient);
 
 }  // namespace platform

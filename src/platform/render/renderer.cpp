@@ -7,6 +7,7 @@
 
 #include "platform/render/gl_util.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
@@ -47,6 +48,7 @@ void Renderer::Impl::ReleaseResources() {
     batches.Release();
     glDeleteVertexArrays(1, &batchVao);
     glDeleteBuffers(1, &batchVbo);
+    models.Release();
     gl::DestroyTarget(screen);
     generation = 0;
 }
@@ -76,6 +78,7 @@ const RenderStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::SetStaticBatching(bool on) { impl_->staticBatching = on; }
 void Renderer::SetAmbient(Color color) { impl_->ambient = color; }
 Color Renderer::ambient() const { return impl_->ambient; }
+std::size_t Renderer::modelTextureBytes() const { return impl_->models.textureBytes(); }
 
 Bounds Renderer::ObjectBounds(const SceneObject& object) {
     bool any = false;
@@ -87,6 +90,8 @@ Bounds Renderer::ObjectBounds(const SceneObject& object) {
     };
     for (const MeshRenderer* r : object.GetComponentsInChildren<MeshRenderer>())
         if (r->enabled) take(r->WorldBounds());
+    for (const ModelRenderer* m : object.GetComponentsInChildren<ModelRenderer>())
+        if (m->enabled && m->meshData()) take(m->WorldBounds());
     for (const SpriteRenderer* s : object.GetComponentsInChildren<SpriteRenderer>())
         if (s->enabled && s->sprite) take(s->WorldBounds());
     return total;

@@ -5,6 +5,7 @@
 // Either way the last frame can be read back, after the swap as well.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
     // Ambient light, used while no AmbientLight component is active.
     void SetAmbient(Color color);
     Color ambient() const;
+
+    // GPU memory the textures of models take, in bytes (mip levels included).
+    std::size_t modelTextureBytes() const;
 
     // A photo: that camera alone (enabled or not, no UI) drawn at width x height, read back.
     // Rows top to bottom, alpha 255. Without a GL context the photo is opaque black.

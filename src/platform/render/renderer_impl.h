@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/gpu_mesh.h"
+#include "platform/render/model_pass.h"
 #include "platform/render/object_buffer.h"
 #include "platform/render/programs.h"
 #include "platform/render/render_target.h"
@@ -59,6 +60,7 @@ struct Renderer::Impl {
     unsigned generation = 0;
     gl::LitProgram lit;
     gl::BillboardProgram billboard;
+    ModelDrawer models;
     std::array<gl::GpuMesh, kMeshKinds> meshes{};
     gl::ObjectBuffer objects;
     StaticBatches batches;

@@ -1,0 +1,35 @@
+// The textures models are drawn with, by resource path under assets/Models/ ("Textures/Oak"
+// is Textures/Oak.jpg or .png there). Each is read and uploaded once a context, mipmapped,
+// repeating, with anisotropic filtering where the driver offers it; the pixels are dropped
+// once on the GPU. Colour maps and lightmaps are sRGB, occlusion maps linear. A map that
+// cannot be read is white, so the mesh still draws, and is reported once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+namespace platform::gl {
+
+enum class MapKind { Srgb, Linear };
+
+class MapTextures {
+public:
+    // The GL name for a map; "" names plain white. Needs a current context.
+    unsigned Get(const std::string& path, MapKind kind);
+    // Forgets every texture (the context that made them is gone) or frees them (it is not).
+    void Forget();
+    void Release();
+    // Bytes the uploaded textures take, mip levels included.
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    unsigned Load(const std::string& path, MapKind kind);
+    unsigned White();
+
+    std::unordered_map<std::string, unsigned> textures_;
+    unsigned white_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,77 @@
+// glTF binary files read into models; see model.h. Only what the game draws is read: mesh
+// primitives of triangles with positions, normals and two texture coordinates, material
+// colours and the extras naming texture maps. Anything else in the file is ignored.
+#include "platform/render/model.h"
+
+#include <filesystem>
+#include <map>
+
+#include "platform/render/gltf_reader.h"
+#include "platform/scene/resources.h"
+
+namespace platform {
+
+namespace {
+
+struct Cache {
+    std::map<std::string, std::unique_ptr<Model>> models;
+    std::map<std::string, ModelError> failures;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+const ModelMesh* Model::FindMesh(const std::string& name) const {
+    for (const ModelMesh& m : meshes)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+std::string Model::MeshNames() const {
+    std::string names;
+    for (const ModelMesh& m : meshes) names += (names.empty() ? "" : ", ") + m.name;
+    return names;
+}
+
+std::unique_ptr<Model> ReadModelFile(const std::string& absolutePath, const std::string& resourcePath,
+                                     ModelError* error) {
+    ModelError failure{resourcePath + ".glb", ""};
+    std::unique_ptr<Model> model = gltf::ReadBinary(absolutePath, failure.what);
+    if (model) {
+        model->file = resourcePath;
+        return model;
+    }
+    if (error) *error = failure;
+    return nullptr;
+}
+
+const Model* LoadModel(const std::string& resourcePath, ModelError* error) {
+    Cache& cache = TheCache();
+    if (auto it = cache.models.find(resourcePath); it != cache.models.end()) return it->second.get();
+    if (auto it = cache.failures.find(resourcePath); it != cache.failures.end()) {
+        if (error) *error = it->second;
+        return nullptr;
+    }
+    std::string path = Resources::Find(resourcePath, {".glb"});
+    ModelError failure{resourcePath + ".glb", "no such model file"};
+    std::unique_ptr<Model> model = path.empty() ? nullptr : ReadModelFile(path, resourcePath, &failure);
+    if (!model) {
+        cache.failures[resourcePath] = failure;
+        if (error) *error = failure;
+        return nullptr;
+    }
+    const Model* kept = model.get();
+    cache.models[resourcePath] = std::move(model);
+    return kept;
+}
+
+void ForgetModels() {
+    TheCache().models.clear();
+    TheCache().failures.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// Models: named meshes read from glTF binary files (assets/Models/<name>.glb), kept on the
+// CPU once loaded and shared by every renderer that names them. A mesh is drawn in its
+// object's own space: where the node sits in the file is only for looking at the file in a
+// viewer. Files are right-handed and +y up, the game is left-handed: z is mirrored on load
+// and each triangle turned round, so faces still wind as the built-in meshes do.
+//
+// Every vertex has two texture coordinates: uv for the material's tiling texture and uv2
+// for the mesh's share of a room-wide atlas, which holds either its baked light (things that
+// never move) or its baked occlusion (things that move and are lit at run time). Materials
+// and meshes name their textures in the file's extras:
+//   material extras: {"baseColorMap": "Textures/Oak", "specular": 0.2, "emissive": 1.0}
+//   mesh extras:     {"lightmap": "Textures/Room 1 Light", "lightmapScale": 2.0}
+//                or  {"occlusionMap": "Textures/Room 1 Occlusion"}
+// Texture names are resource paths under assets/Models/ (".jpg" or ".png").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/bounds.h"
+#include "platform/math/math.h"
+
+namespace platform {
+
+struct ModelVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Vec2 uv2;
+};
+
+struct ModelMaterial {
+    std::string name;
+    Color baseColor{1, 1, 1, 1};  // multiplies the map; linear
+    std::string baseColorMap;     // "" for none
+    float specular = 0;           // strength of the highlight from the room's lamps
+    float emissive = 0;           // above 0: shows its colour times this, whatever the light
+};
+
+// A run of triangles in one material.
+struct ModelPart {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    int material = 0;  // into Model::materials
+};
+
+struct ModelMesh {
+    std::string name;
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<ModelPart> parts;
+    Bounds bounds;              // in the mesh's own space
+    std::string lightmap;       // baked light on uv2, "" for none
+    float lightmapScale = 1;    // the lightmap's texels are light / scale
+    std::string occlusionMap;   // baked occlusion on uv2, "" for none
+    unsigned serial = 0;        // unique among every mesh ever loaded (keys GPU copies)
+
+    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+};
+
+struct Model {
+    std::string file;  // resource path, "Models/Room 1"
+    std::vector<ModelMaterial> materials;
+    std::vector<ModelMesh> meshes;
+
+    const ModelMesh* FindMesh(const std::string& name) const;
+    // The mesh names, comma separated, for messages.
+    std::string MeshNames() const;
+};
+
+// Why a model could not be had: the file and what is wrong with it.
+struct ModelError {
+    std::string file;
+    std::string what;
+    std::string message() const { return file + ": " + what; }
+};
+
+// Reads a model by resource path ("Models/Room 1" is assets/Models/Room 1.glb). Loaded once
+// and kept; a failure is remembered too, so a broken file is read and reported once.
+const Model* LoadModel(const std::string& resourcePath, ModelError* error = nullptr);
+// Reads a model from a file without keeping it (checks, tests).
+std::unique_ptr<Model> ReadModelFile(const std::string& absolutePath, const std::string& resourcePath,
+                                     ModelError* error);
+// Forgets every loaded model (tests that rewrite files); no renderer may still use one.
+void ForgetModels();
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// Draws one mesh of a model file at its object's transform: "model" is the file's resource
+// path ("Models/Room 1"), "mesh" the mesh's name in it. The mesh's materials come from the
+// file; a mesh with a baked lightmap is lit by it alone (it must never move), one without is
+// lit by the room's lamps at run time, darkened by its baked occlusion where it has one.
+// A file that is missing or broken, or a mesh name it does not hold, stops the load with the
+// file, the object and the field named. "fitCollider" names a box collider (usually on the
+// same object) that is sized to the mesh's bounds when the renderer is created.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/bounds.h"
+#include "platform/render/model.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class BoxCollider;
+
+class ModelRenderer : public Component {
+public:
+    std::string model;
+    std::string mesh;
+    BoxCollider* fitCollider = nullptr;
+
+    ~ModelRenderer() override;
+    void OnCreate() override;
+    std::optional<ContentProblem> CheckLoaded() const override;
+
+    // The file and mesh drawn, or null while they cannot be had.
+    const Model* modelData() const;
+    const ModelMesh* meshData() const;
+    // The box around the drawn mesh in world space.
+    Bounds WorldBounds() const;
+
+    // Every renderer created in the scene so far (drawing skips inactive ones).
+    static const std::vector<ModelRenderer*>& All();
+
+private:
+    // What is wrong with the model and mesh names, or nothing. Looked up once: the names are
+    // data, read before the renderer is first asked.
+    const std::optional<ContentProblem>& Resolve() const;
+
+    mutable bool resolved_ = false;
+    mutable std::optional<ContentProblem> problem_;
+    mutable const Model* model_ = nullptr;
+    mutable const ModelMesh* mesh_ = nullptr;
+};
+
+}  // namespace platform
