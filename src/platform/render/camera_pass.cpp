@@ -36,7 +36,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay, bool useBatc
     std::vector<TransparentItem>& later = transparent;
     later.clear();
     DrawMeshes(view, useBatches);
-    models.Draw(view, ambient, [this](int calls, int triangles) {
+    models.Draw(view, ambient, useBatches, [this](int calls, int triangles) {
         stats.drawCalls += calls;
         stats.triangles += triangles;
     });

@@ -49,6 +49,7 @@ void Renderer::Impl::DrawFrame() {
     ActiveCameras(cameras);
     objects.BeginFrame();
     batches.Update(MeshRenderer::All(), staticBatching);
+    models.Update(staticBatching);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);

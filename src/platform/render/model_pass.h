@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 #include <unordered_map>
 
 #include "platform/math/math.h"
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/map_textures.h"
+#include "platform/render/model_batches.h"
 #include "platform/render/model_program.h"
 #include "platform/render/view.h"
 
@@ -21,12 +24,20 @@ class ModelDrawer {
 public:
     ~ModelDrawer() { Release(); }
 
+    // Once a frame, before any camera draws: builds the static batches again if they changed
+    // (with `batching` false there are none).
+    void Update(bool batching);
     // Draws with depth test and culling as the caller set them; leaves the program unbound.
-    // Returns the draw calls and triangles it issued through `count`.
-    template <class Count> void Draw(const View& view, Color ambient, Count&& count) {
-        Begin(view, ambient);
+    // Photos pass `useBatches` false (batches hold the frame's state). Reports the draw calls
+    // and triangles it issued through `count(calls, triangles)`.
+    template <class Count> void Draw(const View& view, Color ambient, bool useBatches, Count&& count) {
+        Begin(view);
+        SetLights(ambient);
+        if (useBatches)
+            for (const ModelBatches::Batch& b : batches_.batches())
+                if (InLayerMask(b.layer, view.mask)) count(DrawBatch(b), b.triangles);
         for (const ModelRenderer* r : Renderers())
-            if (Visible(*r, view)) {
+            if (Visible(*r, view) && !(useBatches && batches_.Holds(*r))) {
                 int triangles = 0;
                 int calls = DrawOne(*r, triangles);
                 count(calls, triangles);
@@ -42,7 +53,15 @@ private:
     static const std::vector<ModelRenderer*>& Renderers();
     static bool Visible(const ModelRenderer& r, const View& view);
     void Ensure();
-    void Begin(const View& view, Color ambient);
+    void Begin(const View& view);
+    void SetLights(Color ambient);
+    static bool InLayerMask(int layer, int mask) {
+        return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+    }
+    int DrawBatch(const ModelBatches::Batch& batch);
+    // The mesh's light (lightmap or lamps) and its maps on their units.
+    void BindLight(const std::string& lightmap, float lightmapScale, const std::string& occlusionMap);
+    int DrawParts(const Model& model, const std::vector<ModelPart>& parts);
     void End();
     int DrawOne(const ModelRenderer& renderer, int& triangles);
     const gl::GpuMesh& Upload(const ModelMesh& mesh);
@@ -50,6 +69,7 @@ private:
     unsigned generation_ = 0;
     gl::ModelProgram program_;
     gl::MapTextures maps_;
+    ModelBatches batches_;
     std::unordered_map<unsigned, gl::GpuMesh> meshes_;  // by ModelMesh::serial
 };
 

@@ -1,0 +1,126 @@
+// Static batches of models; see model_batches.h.
+#include "platform/render/model_batches.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
+#include "platform/render/model_renderer.h"
+
+namespace platform {
+
+namespace {
+
+bool Batchable(const ModelRenderer& r) {
+    const ModelMesh* mesh = r.isActiveAndEnabled() ? r.meshData() : nullptr;
+    return mesh && !mesh->lightmap.empty();
+}
+
+}  // namespace
+
+void DescribeModelVertex() {
+    auto attribute = [](GLuint index, GLint width, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, width, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(ModelVertex, position));
+    attribute(1, 3, offsetof(ModelVertex, normal));
+    attribute(2, 2, offsetof(ModelVertex, uv));
+    attribute(3, 2, offsetof(ModelVertex, uv2));
+}
+
+void ModelBatches::Update(const std::vector<ModelRenderer*>& renderers, bool enabled) {
+    next_.clear();
+    if (enabled)
+        for (const ModelRenderer* r : renderers)
+            if (Batchable(*r)) next_.push_back({r, r->transform().localToWorld()});
+    if (next_ == members_) return;
+    members_.swap(next_);
+    Build();
+}
+
+bool ModelBatches::Holds(const ModelRenderer& renderer) const {
+    for (const Member& m : members_)
+        if (m.renderer == &renderer) return true;
+    return false;
+}
+
+void ModelBatches::Build() {
+    for (Batch& b : batches_) gl::ReleaseMesh(b.gpu);
+    batches_.clear();
+    if (members_.empty()) return;
+    ++builds_;
+    // Members of one batch: same layer, file and lightmap.
+    std::vector<const Member*> order;
+    for (const Member& m : members_) order.push_back(&m);
+    auto key = [](const Member* m) {
+        const ModelRenderer& r = *m->renderer;
+        return std::make_tuple(r.object().layer, r.modelData(), r.meshData()->lightmap);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Member* a, const Member* b) { return key(a) < key(b); });
+    for (size_t start = 0; start < order.size();) {
+        size_t end = start;
+        while (end < order.size() && key(order[end]) == key(order[start])) ++end;
+        const ModelRenderer& first = *order[start]->renderer;
+        Batch batch;
+        batch.layer = first.object().layer;
+        batch.model = first.modelData();
+        batch.lightmap = first.meshData()->lightmap;
+        batch.lightmapScale = first.meshData()->lightmapScale;
+        std::vector<ModelVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (int material = 0; material < static_cast<int>(batch.model->materials.size()); ++material) {
+            ModelPart part;
+            part.material = material;
+            part.firstIndex = static_cast<std::uint32_t>(indices.size());
+            for (size_t i = start; i < end; ++i) {
+                const ModelMesh& mesh = *order[i]->renderer->meshData();
+                const Mat4& world = order[i]->world;
+                glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
+                bool mirrored = glm::determinant(glm::mat3(world)) < 0;
+                for (const ModelPart& p : mesh.parts) {
+                    if (p.material != material) continue;
+                    auto base = static_cast<std::uint32_t>(vertices.size());
+                    std::uint32_t lo = UINT32_MAX, hi = 0;
+                    for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; ++k) {
+                        lo = std::min(lo, mesh.indices[k]);
+                        hi = std::max(hi, mesh.indices[k]);
+                    }
+                    for (std::uint32_t v = lo; v <= hi; ++v) {
+                        ModelVertex out = mesh.vertices[v];
+                        out.position = Vec3(world * Vec4(out.position, 1));
+                        out.normal = glm::normalize(normalMatrix * out.normal);
+                        vertices.push_back(out);
+                    }
+                    for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; k += 3) {
+                        std::uint32_t a = mesh.indices[k], b = mesh.indices[k + 1], c = mesh.indices[k + 2];
+                        if (mirrored) std::swap(b, c);
+                        for (std::uint32_t v : {a, b, c}) indices.push_back(base + v - lo);
+                    }
+                }
+            }
+            part.indexCount = static_cast<std::uint32_t>(indices.size()) - part.firstIndex;
+            if (part.indexCount > 0) batch.parts.push_back(part);
+        }
+        if (gl::FillMeshBuffers(batch.gpu, vertices.data(), vertices.size() * sizeof(ModelVertex), indices))
+            DescribeModelVertex();
+        glBindVertexArray(0);
+        batch.triangles = static_cast<int>(indices.size() / 3);
+        batches_.push_back(std::move(batch));
+        start = end;
+    }
+}
+
+void ModelBatches::Release() {
+    for (Batch& b : batches_) gl::ReleaseMesh(b.gpu);
+    Forget();
+}
+
+void ModelBatches::Forget() {
+    batches_.clear();
+    members_.clear();
+}
+
+}  // namespace platform
