@@ -6,6 +6,7 @@
 // fixture helpers that check as they go, so the shorter tests can reach a state the same way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,11 @@ protected:
     // A tap on the door that must leave it shut and the player free.
     void DoorStaysShut(const std::string& why) {
         Items before = items();
+        int offs = game.SoundCount("Off");
         game.TapObject("Door");
+        game.Step(5);
+        EXPECT_EQ(game.SoundCount("Off"), offs + 1) << why << ": the shut door rattles";
+        EXPECT_GT(std::abs(DoorAngle() - kDoorShut), 0.05f) << why << ": the shut door moves in its frame";
         game.Step(90);
         EXPECT_TRUE(game.Idle()) << why;
         EXPECT_NEAR(DoorAngle(), kDoorShut, 0.5f) << why;
