@@ -27,7 +27,8 @@ bool TakeLevel(std::vector<std::string>& args, std::string& error) {
                 level = -1;
             }
         }
-        if (level < 1 || !hollowmere::GameManager::LevelExists(level)) {
+        // Level 0 is the tutorial, which has a scene of its own rather than a room template.
+        if (level < 0 || (level > 0 && !hollowmere::GameManager::LevelExists(level))) {
             error = "no room for level '" + (i + 1 < args.size() ? args[i + 1] : std::string()) + "'";
             return false;
         }
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!TakeLevel(args, error)) {
-        std::fprintf(stderr, "hollowmere: %s\n  --level N starts in the room of level N\n", error.c_str());
+        std::fprintf(stderr, "hollowmere: %s\n  --level N starts in the room of level N (0: the tutorial)\n", error.c_str());
         return 64;
     }
     std::optional<platform::RunOptions> options = platform::ParseRunOptions(args, error);

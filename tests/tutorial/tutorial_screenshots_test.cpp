@@ -21,16 +21,17 @@ struct Orientation {
     int height;
 };
 
-// The window comes first, so that the scene's start-up (the item pictures) already draws.
+// The window needs the game's runtime, so it opens after the fixture has booted; the test then
+// enters the tutorial again so that its start-up (the item pictures) draws.
 struct PhoneWindow {
     PhoneWindow(int width, int height) : window_(platform::Window::Open(width, height, "tutorial screenshots")) {}
     platform::Window* window_;
 };
 
-class TutorialScreenshots : public ::testing::WithParamInterface<Orientation>, public PhoneWindow, public TutorialFixture {
+class TutorialScreenshots : public ::testing::WithParamInterface<Orientation>, public TutorialFixture, public PhoneWindow {
 protected:
     TutorialScreenshots()
-        : PhoneWindow(GetParam().width, GetParam().height), TutorialFixture(GetParam().width, GetParam().height) {}
+        : TutorialFixture(GetParam().width, GetParam().height), PhoneWindow(GetParam().width, GetParam().height) {}
     void Shot(const std::string& what) {
         game.Step(2);
         const char* dir = std::getenv("HM_SCREENSHOT_DIR");
@@ -41,6 +42,7 @@ protected:
 
 TEST_P(TutorialScreenshots, DISABLED_EveryStepsInstruction) {
     ASSERT_NE(window_, nullptr);
+    game.Enter(0, false);
     Shot("1-look-around");
     TurnUntil([&] { return step1().isRotationReached; }, true, "the table");
     Shot("1-walk-to-table");
