@@ -43,6 +43,33 @@ Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
     }
 }
 
+Walkthrough::Walkthrough(FromBoot, int width, int height) {
+    platform::Screen::SetSize(width, height);
+    rt_.clock().SetFixedStep(true);
+    input_.Attach();
+    GameManager::level = 1;
+    GameManager::isLoad = false;
+    PreloadManager::straightToLevel = false;
+    rt_.LoadSceneNow("Boot Scene");
+    Step();  // the boot prepares the stores and asks for the front of the game
+    WaitForSceneWith([] { return true; }, 120, /*newScene=*/false);
+}
+
+// A scene is in once no fade panel is shown and, in a level, the hero is free.
+bool Walkthrough::WaitForSceneWith(const std::function<bool()>& present, int frameCap, bool newScene) {
+    if (newScene) MarkScene();
+    for (int frames = 0; frames <= frameCap; ++frames) {
+        Step();
+        if (!present() || (newScene && SceneMarked())) continue;
+        platform::SceneObject* fade = rt_.FindObject("Fade Panel");
+        FindManager();
+        Hero* h = heroOrNull();
+        if ((!fade || !fade->activeInHierarchy()) && (!h || !h->isAnimating)) return true;
+    }
+    ADD_FAILURE() << "the next scene did not open within " << frameCap << " frames";
+    return false;
+}
+
 Walkthrough::~Walkthrough() { PreloadManager::straightToLevel = false; }
 
 void Walkthrough::Enter(int level, bool isLoad) {
@@ -75,9 +102,16 @@ namespace {
 class SceneMark : public platform::Component {};
 }  // namespace
 
+// Every root object of the running scene carries the mark; a new scene's objects do not.
 void Walkthrough::MarkScene() {
-    platform::Component* root = manager_ ? static_cast<platform::Component*>(manager_) : tutorial_;
-    if (root && !root->object().GetComponent<SceneMark>()) root->object().AddComponent<SceneMark>();
+    for (platform::SceneObject* root : rt_.RootObjects())
+        if (!root->GetComponent<SceneMark>()) root->AddComponent<SceneMark>();
+}
+
+bool Walkthrough::SceneMarked() const {
+    for (platform::SceneObject* root : rt_.RootObjects())
+        if (root->GetComponent<SceneMark>() && !root->persistent()) return true;
+    return false;
 }
 
 bool Walkthrough::SceneReplaced() const {

@@ -40,6 +40,15 @@ public:
     // Boots with a fresh data directory and enters the level afresh; unless told otherwise, runs
     // the scene's first frame (the start-up) and waits for its fade-in to end.
     explicit Walkthrough(int level = 1, int width = kWidth, int height = kHeight, bool startUp = true);
+    // Boots as the game does, to the front of the game (the start screen), with a fresh data
+    // directory, and waits until the start screen has faded in.
+    struct FromBoot {};
+    Walkthrough(FromBoot, int width = kWidth, int height = kHeight);
+    // Steps until the scene whose root is T has replaced the one before and faded in (its fade
+    // panel gone; in a level, the hero free as well); false, with a failure, if it did not.
+    template <class T> bool WaitForScene(int frameCap = 240) {
+        return WaitForSceneWith([this] { return rt_.FindInstance<T>() != nullptr; }, frameCap);
+    }
     // Enters the level again, as the map's play (isLoad false) or continue (true) would, keeping
     // the data directory and the long-lived objects; waits for the fade-in.
     void Enter(int level, bool isLoad);
@@ -116,6 +125,8 @@ public:
     const std::string& dataDir() const { return dataDir_.path(); }
 
 private:
+    bool WaitForSceneWith(const std::function<bool()>& present, int frameCap, bool newScene = true);
+    bool SceneMarked() const;
     void FindManager();
     Hero* heroOrNull() const;
 

@@ -90,6 +90,15 @@ double back(Vec p) {
     return unite(unite(head, top), unite(bend, bottom));
 }
 
+// A padlock: a rounded body with a keyhole under a shackle.
+double padlock(Vec p) {
+    const double body = roundedBox(p, {0, 14}, {34, 28}, 8);
+    const double hole = unite(circle(p, {0, 8}, 7), roundedBox(p, {0, 20}, {3.5, 10}, 2));
+    const double shackle = intersect(ring(p, {0, -14}, 22, 10), p.y + 14 - 0.0);
+    const double legs = unite(roundedBox(p, {-22, -6}, {5, 10}, 2), roundedBox(p, {22, -6}, {5, 10}, 2));
+    return unite(subtract(body, hole), unite(shackle, legs));
+}
+
 template <typename Shape>
 NamedPicture icon(const char* path, Shape shape, int size = kIconSize, double edge = 1.0) {
     return {path, rasterise(size, static_cast<double>(size), shape, edge)};
@@ -112,6 +121,7 @@ std::vector<NamedPicture> drawIcons() {
     icons.push_back(icon("Camera.png", camera));
     icons.push_back(icon("Pause.png", pauseBars));
     icons.push_back(icon("Back.png", back));
+    icons.push_back(icon("Lock.png", padlock));
     return icons;
 }
 
