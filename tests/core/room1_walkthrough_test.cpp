@@ -17,6 +17,8 @@
 #include "platform/physics/collider.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_image.h"
+#include "shell/main_manager.h"
+#include "shell/map_manager.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -170,10 +172,15 @@ protected:
     }
 
     // --- leaving and finishing ---
+    // To the main menu and back through the map's continue.
     void LeaveThroughThePausePanel() {
         game.TapButton("Pause Button");
         game.TapButton("Main Menu Button");
-        ASSERT_TRUE(game.FollowSceneChange());
+        ASSERT_TRUE(game.WaitForScene<MainManager>());
+        game.TapButton("Basic Pack Button");
+        ASSERT_TRUE(game.WaitForScene<MapManager>());
+        game.TapButton("Continue Button");
+        ASSERT_TRUE(game.WaitForScene<GameManager>(400));
         EXPECT_EQ(GameManager::level, 1);
     }
     // Through the open door: the completion panel, progress recorded, the saved room gone; its
@@ -268,7 +275,7 @@ TEST_F(Room1Walkthrough, AContinuedGameFindsTheRoomAsItWasLeftAndIsFinished) {
     EXPECT_EQ(items(), Items{kKey});
 
     LeaveThroughThePausePanel();
-    EXPECT_TRUE(GameManager::isLoad) << "the front of the game continues the saved room";
+    EXPECT_TRUE(GameManager::isLoad) << "the map continues the saved room";
     EXPECT_EQ(items(), Items{kKey});
     EXPECT_EQ(game.spot(), game.SpotNamed("Door Spot"));
     EXPECT_TRUE(game.AtSpot());

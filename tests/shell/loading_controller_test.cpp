@@ -16,6 +16,7 @@
 #include "shell/map_manager.h"
 #include "shell/start_loading_controller.h"
 #include "support/scratch_data_dir.h"
+#include "shell/main_loading_controller.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -82,10 +83,10 @@ TEST_F(GameFades, LeavingBlocksTheHeroAndNeverDrawsFullBlackBeforeTheNextScene) 
     EXPECT_NEAR(alphas.size(), kFadeFrames, 1);
     for (size_t i = 1; i < alphas.size(); ++i) EXPECT_GT(alphas[i], alphas[i - 1]);
     EXPECT_LT(alphas.back(), 1);
-    GameManager& next = *game.runtime().FindInstance<GameManager>();
-    EXPECT_NE(next.gameLoadingController, nullptr);
+    MainLoadingController* next = game.runtime().FindInstance<MainLoadingController>();
+    ASSERT_NE(next, nullptr) << "the main menu follows";
     game.Step();
-    EXPECT_FLOAT_EQ(next.gameLoadingController->panelAlpha(), 1) << "the next scene starts under its own black";
+    EXPECT_FLOAT_EQ(next->panelAlpha(), 1) << "the next scene starts under its own black";
 }
 
 TEST_F(GameFades, OnceLeavingEveryFurtherOperationAndBackKeyIsIgnored) {

@@ -114,25 +114,11 @@ bool Walkthrough::SceneMarked() const {
     return false;
 }
 
-bool Walkthrough::SceneReplaced() const {
-    platform::Component* now = rt_.FindInstance<GameManager>();
-    if (!now) now = rt_.FindInstance<TutorialManager>();
-    return now && !now->object().GetComponent<SceneMark>();
-}
+// Another scene has come: none of the roots carries the mark.
+bool Walkthrough::SceneReplaced() const { return !SceneMarked(); }
 
 bool Walkthrough::FollowSceneChange(int frameCap) {
-    MarkScene();
-    for (int frames = 0; frames <= frameCap; ++frames) {
-        Step();
-        if (SceneReplaced()) {
-            FindManager();
-            Step();
-            WaitForFadeIn();
-            return true;
-        }
-    }
-    ADD_FAILURE() << "the scene was not replaced within " << frameCap << " frames";
-    return false;
+    return WaitForSceneWith([] { return true; }, frameCap);
 }
 
 void Walkthrough::WaitForFadeIn() {

@@ -53,7 +53,7 @@ public:
     // the data directory and the long-lived objects; waits for the fade-in.
     void Enter(int level, bool isLoad);
     // Steps until the game has replaced its scene (a transition's fade-out ended) and the new
-    // game scene has faded in; false, with a failure, if it did not.
+    // scene has faded in (in a level, the hero free too); false, with a failure, if it did not.
     bool FollowSceneChange(int frameCap = 120);
     // Marks the level scene now running; SceneReplaced tells when another has taken its place.
     void MarkScene();
