@@ -40,6 +40,7 @@ MapDetailsController::Layout MapDetailsController::LayOut(float w, float h, floa
     l.buttonHeight = std::max(0.1f * h, minButton);
     float room = h - header - 2 * l.buttonHeight - 3 * 0.03f * h - 0.03f * h;
     l.preview = std::max(0.0f, std::min({0.75f * w, 0.5f * h, room}));
+    l.buttonWidth = std::max(l.preview, std::min(0.75f * w, 2.4f * l.buttonHeight));
     l.playY = -l.preview - 2 * 0.03f * h;
     l.restartY = -3 * 0.03f * h - l.preview - l.buttonHeight;
     return l;
@@ -65,10 +66,10 @@ void MapDetailsController::LayOutPanel() {
     platform::Vec2 size = panelRect->size();
     Layout l = LayOut(size.x, size.y, headerHeight, minButtonHeight);
     SizeAndPlace(levelPreviewImage, {l.preview, l.preview}, {0, 0});
-    SizeAndPlace(playButton, {l.preview, l.buttonHeight}, {0, l.playY});
-    SizeAndPlace(continueButton, {l.preview, l.buttonHeight}, {0, l.playY});
-    SizeAndPlace(restartButton, {l.preview, l.buttonHeight}, {0, l.restartY});
-    SizeAndPlace(comingSoonText, {l.preview, l.buttonHeight}, {0, l.playY});
+    SizeAndPlace(playButton, {l.buttonWidth, l.buttonHeight}, {0, l.playY});
+    SizeAndPlace(continueButton, {l.buttonWidth, l.buttonHeight}, {0, l.playY});
+    SizeAndPlace(restartButton, {l.buttonWidth, l.buttonHeight}, {0, l.restartY});
+    SizeAndPlace(comingSoonText, {l.buttonWidth, l.buttonHeight}, {0, l.playY});
 }
 
 void MapDetailsController::UpdateDetails(int level) {

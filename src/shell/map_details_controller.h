@@ -39,6 +39,7 @@ public:
 
     struct Layout {
         float preview;     // side of the square preview frame
+        float buttonWidth;  // the preview's width, but never narrower than a comfortable button
         float buttonHeight;
         float playY;       // from the top of the body, y up
         float restartY;

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "inventory/game_inventory_controller.h"
+#include "panels/game_complete_controller.h"
+#include "shell/main_manager.h"
+#include "shell/map_details_controller.h"
+#include "shell/map_manager.h"
+#include "platform/storage/key_value_store.h"
 #include "inventory/game_item_obtained_controller.h"
 #include "panels/game_hints_controller.h"
 #include "panels/game_photos_controller.h"
@@ -68,6 +73,8 @@ const std::vector<GameState> kGameStates = {
          g.manager().gameHintsController->NextButtonClicked();
          g.Step();
      }},
+    {"completion panel", [](Walkthrough& g) { g.manager().gameCompleteController->LevelCompleted(1); }},
+    {"last level's completion panel", [](Walkthrough& g) { g.manager().gameCompleteController->LevelCompleted(20); }},
     {"photo gallery",
      [](Walkthrough& g) {
          for (int i = 0; i < 3; ++i) g.TapButton("Camera Button");
@@ -86,6 +93,38 @@ TEST(Layout, EveryPanelOfTheGameSceneFitsEveryPhone) {
             for (const std::string& problem : AuditVisibleUi())
                 ADD_FAILURE() << SizeName(size) << ", " << state.name << ": " << problem;
         }
+    }
+}
+
+void Audit(const std::string& where) {
+    for (const std::string& problem : AuditVisibleUi()) ADD_FAILURE() << where << ": " << problem;
+}
+
+// The menus, from a real boot: every panel of the start screen, the main menu, and the map
+// with a saved level (continue and restart) and its restart confirmation.
+TEST(Layout, EveryMenuFitsEveryPhone) {
+    for (Size size : kSizes) {
+        std::string at = SizeName(size);
+        Walkthrough game(Walkthrough::FromBoot{}, size.width, size.height);
+        Audit(at + ", start panel");
+        game.TapButton("Settings Button");
+        Audit(at + ", settings");
+        game.TapButton("Reset Button");
+        Audit(at + ", reset confirmation");
+        game.PressBack();
+        game.PressBack();
+        game.TapButton("Play Button");
+        ASSERT_TRUE(game.WaitForScene<MainManager>());
+        Audit(at + ", main menu");
+        platform::Store().Set("HollowmereBasic1", "{}");
+        game.TapButton("Basic Pack Button");
+        ASSERT_TRUE(game.WaitForScene<MapManager>());
+        Audit(at + ", map with a saved level");
+        game.TapButton("Restart Button");
+        Audit(at + ", map's restart confirmation");
+        game.PressBack();
+        game.runtime().FindInstance<MapDetailsController>()->UpdateDetails(2);
+        Audit(at + ", map on a level to come");
     }
 }
 
