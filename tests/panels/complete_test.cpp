@@ -14,6 +14,8 @@
 #include "platform/storage/key_value_store.h"
 #include "shell/game_loading_controller.h"
 #include "shell/link_utils.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_system.h"
 #include "support/test_rooms.h"
 #include "support/walkthrough.h"
 
@@ -66,6 +68,10 @@ TEST_F(Completion, TheRoomStaysStillAfterwardsSoNothingSavesTheFinishedLevelAgai
     platform::Vec2 marker;
     ASSERT_TRUE(game.ColliderScreenPoint("Other Spot", marker)) << "the spot could be tapped";
     Finish();
+    // Where a panel button lies over the spot's marker the button would take the tap; this is
+    // about the room beneath the panel, so that button steps aside.
+    if (platform::UiButton* over = game.runtime().system<platform::UiSystem>().ButtonAt(marker))
+        over->object().SetActive(false);
     game.TapObject("Other Spot");
     game.Step(30);
     EXPECT_EQ(game.spot(), game.SpotNamed("Spot"));
