@@ -15,6 +15,7 @@
 #include "devices/rotators.h"
 #include "devices/snapping_dials.h"
 #include "devices/turning_devices.h"
+#include "platform/storage/key_value_store.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -175,6 +176,16 @@ protected:
         game.Step(80);
         game.TapObject("Exit");
         game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
+        EXPECT_TRUE(Shown("Normal Panel"));
+        EXPECT_FALSE(platform::Store().Has("HollowmereBasic2")) << "the finished room's save is gone";
+    }
+    // Out through the pause panel's main menu, which leads back into the saved room.
+    void LeaveAndContinue() {
+        game.TapButton("Pause Button");
+        game.TapButton("Main Menu Button");
+        ASSERT_TRUE(game.FollowSceneChange());
+        EXPECT_EQ(GameManager::level, 2);
+        EXPECT_TRUE(GameManager::isLoad);
     }
 };
 
@@ -189,6 +200,52 @@ TEST_F(Room2Walkthrough, SolvedFromAFreshStartByTouchesAlone) {
     DropWeight();
     EnterSymbols();
     OpenDoorAndLeave();
+}
+
+TEST_F(Room2Walkthrough, AContinuedGameFindsTheEngineRoomAsItWasLeftAndIsFinished) {
+    OpenHatch();
+    StartEngine();
+    ReverseFan();
+    RaiseGrille();
+    SetSegments();
+    PlaySequence();
+    OpenSafe();
+    LeaveAndContinue();
+
+    EXPECT_EQ(game.spot(), game.SpotNamed("Locker Spot")) << "the last spot walked to";
+    EXPECT_TRUE(game.AtSpot());
+    EXPECT_TRUE(game.BoolValue("Hatch Door", "isOpen"));
+    EXPECT_NEAR(game.Find("Hatch Door")->transform.localEulerAngles().y, 105, 0.5f);
+    EXPECT_TRUE(game.BoolValue("Keypad Lock", "powered"));
+    EXPECT_TRUE(game.Get<Rotator>("Flywheel")->isActivated);
+    EXPECT_TRUE(game.Get<RotatorConstant>("Fan")->isActivated);
+    EXPECT_TRUE(game.Get<RotatorConstant>("Fan")->isClockwise);
+    EXPECT_TRUE(Shown("LED Digits"));
+    EXPECT_FALSE(Shown("Crank Clamp"));
+    EXPECT_TRUE(game.BoolValue("Crank", "raised"));
+    EXPECT_NEAR(game.Find("Grille")->transform.localPosition.y, 1.35f, 1e-4f);
+    EXPECT_TRUE(game.BoolValue("LED Lock", "solved"));
+    EXPECT_TRUE(Shown("Sequence Buttons"));
+    EXPECT_TRUE(Shown("Dial Clue"));
+    EXPECT_TRUE(game.BoolValue("Safe Door", "isOpen"));
+    EXPECT_NEAR(game.Find("Safe Door")->transform.localEulerAngles().y, 110, 0.5f);
+
+    GoBack();
+    DropWeight();
+    EnterSymbols();
+    LeaveAndContinue();
+    EXPECT_EQ(game.spot(), game.SpotNamed("Door Spot"));
+    EXPECT_TRUE(game.BoolValue("Door", "barUp"));
+    EXPECT_TRUE(game.BoolValue("Door", "coded"));
+    EXPECT_TRUE(game.BoolValue("Hopper Zone", "landed"));
+    EXPECT_NEAR(game.Find("Door Bar")->transform.localPosition.y, 2.25f, 1e-4f);
+    EXPECT_TRUE(Shown("Bolt Lamp/Lamp On")) << "the unbolted door's lamp";
+    OpenDoorAndLeave();
+
+    game.TapButton("Normal Panel/Card/Next Level Button");
+    ASSERT_TRUE(game.FollowSceneChange());
+    EXPECT_EQ(GameManager::level, 3);
+    EXPECT_EQ(game.room().object().name, "Room 3");
 }
 
 TEST_F(Room2Walkthrough, LockedThingsAnswerEveryTap) {
