@@ -3,8 +3,6 @@
 
 #include "core/game_manager.h"
 #include "persistence/save_level_variables.h"
-#include "persistence/save_main_variables.h"
-#include "platform/scene/resources.h"
 
 namespace hollowmere {
 
@@ -13,22 +11,10 @@ void ChooseLevel(int level) {
     GameManager::isLoad = SaveLevelVariables::instance && SaveLevelVariables::instance->HasSaveData(level);
 }
 
-int LevelToResume() {
-    int level = SaveMainVariables::instance ? SaveMainVariables::instance->lastBasicLevel : 1;
-    while (level > 1 && !GameManager::LevelExists(level)) --level;
-    return level;
-}
-
-std::string FrontScene() {
-    if (platform::Resources::SceneExists(kStartScene)) return kStartScene;
-    ChooseLevel(LevelToResume());
-    return kGameScene;
-}
+std::string FrontScene() { return kStartScene; }
 
 std::string LevelScene(int level) { return level == 0 ? kTutorialScene : kGameScene; }
 
-std::string MainMenuScene() {
-    return platform::Resources::SceneExists(kMainScene) ? std::string(kMainScene) : FrontScene();
-}
+std::string MainMenuScene() { return kMainScene; }
 
 }  // namespace hollowmere

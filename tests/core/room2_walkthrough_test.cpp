@@ -16,6 +16,7 @@
 #include "devices/snapping_dials.h"
 #include "devices/turning_devices.h"
 #include "platform/storage/key_value_store.h"
+#include "shell/main_manager.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -179,13 +180,14 @@ protected:
         EXPECT_TRUE(Shown("Normal Panel"));
         EXPECT_FALSE(platform::Store().Has("HollowmereBasic2")) << "the finished room's save is gone";
     }
-    // Out through the pause panel's main menu, which leads back into the saved room.
+    // Out through the pause panel to the main menu, and the room entered again as the map's
+    // continue enters it.
     void LeaveAndContinue() {
         game.TapButton("Pause Button");
         game.TapButton("Main Menu Button");
-        ASSERT_TRUE(game.FollowSceneChange());
-        EXPECT_EQ(GameManager::level, 2);
-        EXPECT_TRUE(GameManager::isLoad);
+        ASSERT_TRUE(game.WaitForScene<MainManager>());
+        ASSERT_TRUE(platform::Store().Has("HollowmereBasic2"));
+        game.Enter(2, true);
     }
 };
 
