@@ -68,10 +68,12 @@ TEST_F(TutorialButtons, InventoryButtonWaitsForTheMetalBoxInStepFive) {
     EXPECT_TRUE(step5().isInventoryOpened);
 }
 
-TEST_F(TutorialButtons, RestartFromThePausePanelReloadsAtStepOneWithNothingHeld) {
+TEST_F(TutorialButtons, RestartHalfWayFromThePausePanelStartsOverAndPlaysToTheEnd) {
     PlayStep1();
     PlayStep2();
-    ASSERT_EQ(items().size(), 2u);
+    PlayStep3();
+    PlayStep4();
+    ASSERT_EQ(items().size(), 3u);
     game.TapButton("Pause Button");
     ASSERT_TRUE(tutorial().tutorialPausedController->panelShown());
     game.TapButton("Pause Panel/Card/Restart Button");
@@ -79,7 +81,9 @@ TEST_F(TutorialButtons, RestartFromThePausePanelReloadsAtStepOneWithNothingHeld)
     EXPECT_EQ(progress(), 0);
     EXPECT_TRUE(items().empty());
     EXPECT_TRUE(HintShown("step1aUI"));
-    PlayStep1();  // and it plays again from the start
+    EXPECT_FALSE(game.BoolValue("Desk Drawer", "isOpened")) << "the room is as it was at the start";
+    PlayAllSteps();
+    EXPECT_TRUE(tutorial().tutorialCompleteController->panelShown());
 }
 
 TEST_F(TutorialButtons, BackKeyClosesThePausePanelAndDoesNothingWhileTheInventoryIsOpen) {
@@ -99,13 +103,7 @@ TEST_F(TutorialButtons, BackKeyClosesThePausePanelAndDoesNothingWhileTheInventor
 
 TEST_F(TutorialButtons, FinishedTutorialReplayedCompletesAgain) {
     for (int round = 0; round < 2; ++round) {
-        PlayStep1();
-        PlayStep2();
-        PlayStep3();
-        PlayStep4();
-        PlayStep5();
-        PlayStep6();
-        PlayStep7();
+        PlayAllSteps();
         ASSERT_TRUE(tutorial().tutorialCompleteController->panelShown()) << "round " << round;
         EXPECT_TRUE(SaveMainVariables::instance->isTutorialFinished);
         EXPECT_TRUE(game.hero().isPaused) << "nothing answers behind the completion panel";

@@ -28,6 +28,8 @@ class TutorialFixture : public ::testing::Test {
 protected:
     explicit TutorialFixture(int width = Walkthrough::kWidth, int height = Walkthrough::kHeight)
         : game(0, width, height) {}
+    // From the boot scene, as the player arrives: start screen, main menu, tutorial button.
+    explicit TutorialFixture(Walkthrough::FromBoot boot) : game(boot) {}
 
     TutorialManager& tutorial() { return game.tutorial(); }
     TutorialController& room() { return *tutorial().tutorialController; }
@@ -99,6 +101,15 @@ protected:
     void PlayStep5();
     void PlayStep6();
     void PlayStep7();
+    void PlayAllSteps() {
+        for (void (TutorialFixture::*play)() : {&TutorialFixture::PlayStep1, &TutorialFixture::PlayStep2,
+                                                &TutorialFixture::PlayStep3, &TutorialFixture::PlayStep4,
+                                                &TutorialFixture::PlayStep5, &TutorialFixture::PlayStep6,
+                                                &TutorialFixture::PlayStep7}) {
+            (this->*play)();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
 
     Walkthrough game;
     platform::Vec2 probe_{0};

@@ -11,13 +11,7 @@ using TutorialWalkthrough = TutorialFixture;
 
 TEST_F(TutorialWalkthrough, SevenStepsByTouchesEndInTheCompletionPanelAndMarkTheTutorialDone) {
     ASSERT_FALSE(SaveMainVariables::instance->isTutorialFinished);
-    PlayStep1();
-    PlayStep2();
-    PlayStep3();
-    PlayStep4();
-    PlayStep5();
-    PlayStep6();
-    PlayStep7();
+    PlayAllSteps();
     EXPECT_TRUE(tutorial().tutorialCompleteController->panelShown());
     EXPECT_TRUE(SaveMainVariables::instance->isTutorialFinished);
     EXPECT_FALSE(game.Find("Step 7")->activeSelf());
