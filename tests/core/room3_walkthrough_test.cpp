@@ -16,6 +16,7 @@
 #include "inventory/game_item_obtained_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "panels/hints_loader.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -175,11 +176,18 @@ protected:
         game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
     }
 
+    // The first picture of the hint stage that applies now.
+    std::string HintNow() {
+        std::vector<platform::SpriteRef> pages = game.room().hintsLoader->CheckHints();
+        return pages.empty() ? "" : pages.front()->resourcePath;
+    }
+
     Walkthrough game{3};
 };
 
 TEST_F(Room3Walkthrough, TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd) {
     ASSERT_EQ(game.spot(), game.SpotNamed("Centre Spot"));
+    EXPECT_EQ(HintNow(), "Pictures/Hints/Room 3/1 Lamp Code 1");
     const std::vector<int> blinks = ReadTheLamp();
     ASSERT_GE(blinks.size(), 3u);
     // The rounds repeat: find the round that starts with three flashes.
@@ -193,7 +201,9 @@ TEST_F(Room3Walkthrough, TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd) {
     OpenTheChest(answer);
     PowerTheTrack();
     MoveShuttersOff();
+    EXPECT_EQ(HintNow(), "Pictures/Hints/Room 3/6 Scale 1");
     BalanceTheScale();
+    EXPECT_EQ(HintNow(), "Pictures/Hints/Room 3/7 Clock 1");
     StopTheClockAndLeave();
     EXPECT_TRUE(items().empty());
 }

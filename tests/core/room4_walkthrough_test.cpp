@@ -19,6 +19,7 @@
 #include "inventory/game_inventory_controller.h"
 #include "inventory/game_item_obtained_controller.h"
 #include "platform/physics/collider.h"
+#include "panels/hints_loader.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -185,18 +186,27 @@ protected:
         game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
     }
 
+    // The first picture of the hint stage that applies now.
+    std::string HintNow() {
+        std::vector<platform::SpriteRef> pages = game.room().hintsLoader->CheckHints();
+        return pages.empty() ? "" : pages.front()->resourcePath;
+    }
+
     Walkthrough game{4};
 };
 
 TEST_F(Room4Walkthrough, TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd) {
     ASSERT_EQ(game.spot(), game.SpotNamed("Centre Spot"));
+    EXPECT_EQ(HintNow(), "Pictures/Hints/Room 4/1 Chart 1");
     LayTheChart();
     WorkTheCalculator();
     ShootTheCage();
     DrawOutTheKey();
     OpenTheConsole();
     ReadTheGlobeAndSend();
+    EXPECT_EQ(HintNow(), "Pictures/Hints/Room 4/8 Orrery 1");
     StartTheOrrery();
+    EXPECT_EQ(HintNow(), "Pictures/Hints/Room 4/9 Door 1");
     OpenTheDoorAndLeave();
     EXPECT_TRUE(items().empty());
 }

@@ -7,8 +7,8 @@ windows open its drawer (a lead weight); lead on the left pan and brass on the r
 scale the way its arrow shows and lift the glass off the clock's slider; the clock stopped at
 its marked stop unlocks the door, and the walk out ends the level.
 """
-from roomkit import (DIGITS, R, at_spot, bool_is, box, collider, comp, digit, int_is, mat, mesh, obj, pic, point,
-                     save_progress, save_values, sound, spot, sprite, with_next, write)
+from roomkit import (DIGITS, R, at_spot, bool_is, box, collider, comp, digit, hints, int_is, mat, mesh, obj, pic, point,
+                     save_progress, save_values, sound, spot, sprite, with_next, write, write_shots)
 
 FUSE, BRASS, LEAD = 0, 1, 2
 CODE = (4, 2, 8)  # the lamp's 3 1 4, enciphered
@@ -464,14 +464,32 @@ loader = obj("Room Loader", components=[
     comp("SpotLoader", "deskLoader", spot="deskSpot"), comp("SpotLoader", "chestLoader2", spot="chestSpot"),
     comp("SpotLoader", "doorLoader2", spot="doorSpot")] + restore_shutters)
 
+# --- hints: where to look, what to do, and the clue itself ---
+hint_stages, shots = hints(3, [
+    ("Lamp Code", ["chestShut"], [("Centre Point", "Signal Post", "Signal Post/Signal Lamp", 60),
+                                  ("Desk Point", "Cipher Machine", "Cipher Machine", 150),
+                                  ("Chest Point", "Chest", "Wheel 1", 120)]),
+    ("Chest Items", ["inChest"], [("Chest Point", "Chest", "Chest Fuse", 110)]),
+    ("Fuse", ["unpowered"], [("Centre Point", "Window Panel", "Fuse Box", 70), ("Window Point", "Fuse Box", "Fuse Box", 110)]),
+    ("Shutters", ["drawerShut"], [("Window Point", "Shutter Track", "Shutter Track", 120)]),
+    ("Lead", ["leadInDrawer"], [("Window Point", "Track Drawer", "Drawer Lead", 90)]),
+    ("Scale", ["glassOn"], [("Chest Point", "Scale Beam", "Scale Beam", 150), ("Chest Point", "Scale Beam", "Left Goes Down", 50)]),
+    ("Clock", ["clockRunning"], [("Door Point", "Clock", "Clock", 90), ("Door Point", "Clock Slider Track", "Stop Mark", 60)]),
+    ("Door", [], [("Door Point", "Door", "Door", 170)]),
+], extra_checkers=[
+    comp("ActiveChecker", "inChest", isAnd=False, activeCheckersStruct=[{"gObject": "chestFuse", "value": True},
+                                                                         {"gObject": "chestBrass", "value": True}]),
+    comp("ActiveChecker", "leadInDrawer", isAnd=True, activeCheckersStruct=[{"gObject": "drawerLead", "value": True}])])
+
 room = obj("Room 3", oid="roomObject", components=[
-    comp("RoomController", R, roomLoader="roomLoader", startingSpot="centreSpot",
+    comp("RoomController", R, roomLoader="roomLoader", hintsLoader="hints", startingSpot="centreSpot",
          lightEulerAngles=[[50, 20, 0], [30, 200, 0], [70, 110, 0]], lightIntensities=[0.7, 0.3, 0.25],
          itemModels=["fuseModel", "brassModel", "leadModel"])],
-    children=[materials, shell, ambience, signal, desk, chest, window_panel, scale_shelf, door, points, spots, loader,
+    children=[materials, shell, ambience, signal, desk, chest, window_panel, scale_shelf, door, points, spots, loader, hint_stages,
               obj("Item Models", children=[{"prefab": "Prefabs/Items/Glass Fuse", "id": "fuseModel"},
                                            {"prefab": "Prefabs/Items/Brass Weight", "id": "brassModel"},
                                            {"prefab": "Prefabs/Items/Lead Weight", "id": "leadModel"}])])
 
 if __name__ == "__main__":
     write("assets/Prefabs/Rooms/Room 3/room_3_controller.json", room)
+    write_shots("tools/roomshots/shots.json", 3, shots)

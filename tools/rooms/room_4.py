@@ -9,8 +9,8 @@ set to 3 sends the star crystal from its sealed case to the open pad; the crysta
 orrery's heart starts the star train and frees the door's bolt; the three lamps by the door set
 to the planets' colours, inner to outer, and the bolt drawn open the door onto the way out.
 """
-from roomkit import (DIGITS, R, at_spot, box, collider, comp, digit, int_is, mat, mesh, obj, pic, point,
-                     save_progress, save_values, sound, spot, with_next, write)
+from roomkit import (DIGITS, R, at_spot, box, collider, comp, digit, hints, int_is, mat, mesh, obj, pic, point,
+                     save_progress, save_values, sound, spot, with_next, write, write_shots)
 
 KEY, CRYSTAL = 0, 1
 PIECES = [("Red", (0.9, 0.3, 0.25, 1), 1, "Pictures/Circle"), ("Green", (0.35, 0.8, 0.4, 1), 2, "Pictures/Gear"),
@@ -287,14 +287,14 @@ teleporter = obj("Teleporter Wall", children=[
     # the console: a keyhole lid, the power gauge and the send button
     obj("Console", (-0.1, 1.05, 2.85), children=[
         box("Body", "panelMat", (0, 0, 0.05), (0.9, 0.6, 0.1)),
-        obj("Console Lid", (0, 0, -0.02), oid="consoleLid", components=[
+        obj("Console Lid", (0, 0, -0.06), oid="consoleLid", components=[
             comp("RoomObject", "lid", roomController=R, colliders=["lidTouch"], objectActions=["lidUnlock", "lidLocked"]),
             comp("EquippedChecker", "keyInHand", roomController=R, itemId=KEY),
             comp("EquippedChecker", "noKeyInHand", roomController=R, itemId=-1),
             with_next(comp("RemoveItem", "lidUnlock", roomController=R, itemIds=[KEY]), "lidClick", "lidSwing", "lidFree", "saveLid",
                       checkers=["atTele", "keyInHand"]),
             sound("lidClick", "MetalClick"),
-            comp("MoveObjectConstant", "lidSwing", time=0.8, targetPos=[0, 0.55, -0.02], targetRot=[0, 0, 0]),
+            comp("MoveObjectConstant", "lidSwing", time=0.8, targetPos=[0, 0.55, -0.06], targetRot=[0, 0, 0]),
             comp("DeactivateCollider", "lidFree", boolValuesStruct=[{"collider": "lidTouch", "value": False}]),
             save_progress("saveLid", "consoleOpen"),
             with_next(sound("lidLocked", "Off"), checkers=["atTele", "noKeyInHand"])],
@@ -476,7 +476,7 @@ loader = obj("Room Loader", components=[
     comp("ProgressLoader", "keyTakenLoader", progressKey="keyTaken", trueActions=["restoreKeyTaken"]),
     comp("DeactivateObject", "restoreKeyTaken", boolValuesStruct=[{"gObject": "ironKey", "value": False}]),
     comp("ProgressLoader", "lidLoader", progressKey="consoleOpen", trueActions=["restoreLid", "restoreLidCollider"]),
-    comp("SetObjectTransform", "restoreLid", targetObject="consoleLid", targetPos=[0, 0.55, -0.02], targetRot=[0, 0, 0]),
+    comp("SetObjectTransform", "restoreLid", targetObject="consoleLid", targetPos=[0, 0.55, -0.06], targetRot=[0, 0, 0]),
     comp("DeactivateCollider", "restoreLidCollider", boolValuesStruct=[{"collider": "lidTouch", "value": False}]),
     comp("ProgressLoader", "sentLoader", progressKey="crystalSent", trueActions=["restoreCrystalPlace", "restorePads", "restoreColliders"]),
     comp("SetObjectTransform", "restoreCrystalPlace", targetObject="crystalParent",
@@ -501,13 +501,35 @@ loader = obj("Room Loader", components=[
     ("centre", "centreSpot"), ("table", "tableSpot"), ("cannon", "cannonSpot"), ("tele", "teleSpot"), ("pad", "padSpot"),
     ("orrery", "orrerySpot"), ("doorSpot", "doorSpot")]])
 
+hint_stages, shots = hints(4, [
+    ("Chart", ["chartOpen"], [("Centre Point", "Table", "Chart Board", 80), ("Table Point", "Chart Board", "Chart Board", 170)]),
+    ("Number", ["notLoadedYet"], [("Table Point", "Chart Board", "Chart Board", 170), ("Table Point", "Calculator", "Key 100", 110)]),
+    ("Cage", ["cageHangs"], [("Centre Point", "Cannon Works", "Cage", 60), ("Cannon Point", "Cage", "Cage", 80),
+                             ("Cannon Point", "Cannon", "Fire Button", 60)]),
+    ("Magnet", ["keyInRoom"], [("Cannon Point", "Magnet Switch", "Magnet Switch", 70), ("Cannon Point", "Grate", "Iron Key", 70)]),
+    ("Console", ["keyHeldNow"], [("Teleporter Point", "Console", "Console Lid", 110)]),
+    ("Power", ["crystalInCase"], [("Teleporter Point", "Globe", "Globe", 80), ("Teleporter Point", "Console", "Gauge Knob", 80),
+                                  ("Teleporter Point", "Console", "Send Button", 60)]),
+    ("Crystal", ["crystalOnPad"], [("Pad Point", "Open Pad", "Crystal Parent", 90)]),
+    ("Orrery", ["crystalHeld"], [("Orrery Point", "Orrery", "Heart", 90)]),
+    ("Door", [], [("Orrery Point", "Orrery", "Orbit 2", 170), ("Door Point", "Lamp Plate", "Lamp Plate", 110),
+                  ("Door Point", "Bolt Track", "Bolt", 60)]),
+], extra_checkers=[
+    comp("ActiveChecker", "cageHangs", isAnd=True, activeCheckersStruct=[{"gObject": "cage", "value": True}]),
+    comp("ActiveChecker", "keyInRoom", isAnd=True, activeCheckersStruct=[{"gObject": "ironKey", "value": True}]),
+    comp("InventoryChecker", "keyHeldNow", roomController=R, itemId=KEY),
+    int_is("crystalInCase", [("casePad", 0)]),
+    comp("ActiveChecker", "crystalOnPad", isAnd=True, activeCheckersStruct=[{"gObject": "crystalParent", "value": True}]),
+    comp("InventoryChecker", "crystalHeld", roomController=R, itemId=CRYSTAL)])
+
 room = obj("Room 4", oid="roomObject", components=[
-    comp("RoomController", R, roomLoader="roomLoader", startingSpot="centreSpot",
+    comp("RoomController", R, roomLoader="roomLoader", hintsLoader="hints", startingSpot="centreSpot",
          lightEulerAngles=[[55, 30, 0], [25, 210, 0], [70, 120, 0]], lightIntensities=[0.75, 0.3, 0.25],
          itemModels=["keyModel", "crystalModel"])],
-    children=[materials, shell, ambience, table, cannon, teleporter, orrery, door, points, spots, loader,
+    children=[materials, shell, ambience, table, cannon, teleporter, orrery, door, points, spots, loader, hint_stages,
               obj("Item Models", children=[{"prefab": "Prefabs/Items/Iron Key", "id": "keyModel"},
                                            {"prefab": "Prefabs/Items/Star Crystal", "id": "crystalModel"}])])
 
 if __name__ == "__main__":
     write("assets/Prefabs/Rooms/Room 4/room_4_controller.json", room)
+    write_shots("tools/roomshots/shots.json", 4, shots)

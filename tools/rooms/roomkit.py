@@ -173,3 +173,35 @@ def write(path, room):
         return pad + text + "]}"
     with open(path, "w") as f:
         f.write('{"objects": [\n' + dump(room, 2) + "\n]}\n")
+
+
+def hints(level, stages, extra_checkers=()):
+    """The room's hint stages: (name, checkers, pages), a page being (from point, look, mark,
+    ring). Returns the Hints object and the hint pictures the room shots render."""
+    stubs, shots = [], []
+    for n, (name, checkers, pages) in enumerate(stages, 1):
+        sprites = []
+        for k, (from_, look, mark, ring) in enumerate(pages, 1):
+            out = "Hints/Room %d/%d %s %d" % (level, n, name, k)
+            sprites.append("Pictures/" + out)
+            shots.append({"out": out, "level": level, "from": "Spot Points/" + from_, "look": look, "mark": mark, "ring": ring})
+        c = comp("HintStub", "hint%d" % n, hintSprites=sprites)
+        if checkers:
+            c["objectCheckers"] = list(checkers)
+        stubs.append(c)
+    loader = comp("HintsLoader", "hints", hintStubs=[s["id"] for s in stubs])
+    return obj("Hints", components=[loader] + stubs + list(extra_checkers)), shots
+
+
+def write_shots(path, level, shots):
+    """Puts this room's hint pictures into the shared shots file, one line each, keeping the rest."""
+    with open(path) as f:
+        data = json.load(f)
+    kept = [s for s in data["hints"] if s.get("level") != level]
+    data["hints"] = kept + shots
+    lines = [json.dumps(s) for s in data["hints"]]
+    rest = {k: v for k, v in data.items() if k != "hints"}
+    text = "{" + "".join('"%s": %s, ' % (k, json.dumps(v)) for k, v in rest.items())
+    text += '"hints": [\n  ' + ",\n  ".join(lines) + "\n]}\n"
+    with open(path, "w") as f:
+        f.write(text)
