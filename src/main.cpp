@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens the window and the first scene,
 // and runs frames until the run is over. `--level N` starts straight in that level's room
-// (a fresh game); every other argument is the runner's.
+// (a fresh game; with `--continue`, its saved room if it has one, as the map's continue does);
+// every other argument is the runner's.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -41,6 +42,16 @@ bool TakeLevel(std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// Takes `--continue` out of the arguments: the level named by `--level` is entered to be continued.
+void TakeContinue(std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--continue") {
+            hollowmere::GameManager::isLoad = hollowmere::PreloadManager::straightToLevel;
+            args.erase(args.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,9 +61,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hollowmere: %s\n  --level N starts in the room of level N (0: the tutorial)\n", error.c_str());
         return 64;
     }
+    TakeContinue(args);
     std::optional<platform::RunOptions> options = platform::ParseRunOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "hollowmere: %s\n%s  --level N starts in the room of level N\n", error.c_str(),
+        std::fprintf(stderr, "hollowmere: %s\n%s  --level N starts in the room of level N\n  --continue with --level: its saved room\n", error.c_str(),
                      platform::RunUsage());
         return 64;
     }
