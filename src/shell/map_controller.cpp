@@ -95,7 +95,9 @@ Vec3 MapController::FocusOn(int level) const {
     platform::Transform* button = ButtonOf(level);
     Vec3 at = button ? button->position() : Vec3(0);
     float y = mapCameraController ? mapCameraController->position().y : 0;
-    return Vec3(at.x + 1, y, at.z - 4);
+    bool upright = platform::Screen::height() > platform::Screen::width();
+    Vec2 offset = upright ? portraitFocusOffset : focusOffset;
+    return Vec3(at.x + offset.x, y, at.z + offset.y);
 }
 
 void MapController::LimitPosition() {
@@ -221,6 +223,6 @@ void MapController::Glide() {
 REGISTER_COMPONENT(MapController, platform::Component, FIELD(mapManager), FIELD(mapCameraController), FIELD(mapCamera),
                    FIELD(map1), FIELD(map2), FIELD(levelButtons), FIELD(marker), FIELD(cameraMinX), FIELD(cameraMaxX),
                    FIELD(cameraMinZ), FIELD(cameraMaxZ), FIELD(moveSpeed), FIELD(cameraMinZoom), FIELD(cameraMaxZoom),
-                   FIELD(zoomSpeed), FIELD(markerSpeed));
+                   FIELD(zoomSpeed), FIELD(markerSpeed), FIELD(focusOffset), FIELD(portraitFocusOffset));
 
 }  // namespace hollowmere

@@ -37,6 +37,11 @@ public:
     float cameraMinZoom = -14, cameraMaxZoom = -6;
     float zoomSpeed = 4;
     float markerSpeed = 3;
+    // Where the camera rig settles from the chosen level's button (x and z): beside it in
+    // landscape, where the details panel takes the right; further back upright, where the
+    // panel takes the lower half, so the level shows above it.
+    platform::Vec2 focusOffset{1, -4};
+    platform::Vec2 portraitFocusOffset{0, -8};
 
     int currentLevel = 1;
     bool isTouched = false;
