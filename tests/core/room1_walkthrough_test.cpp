@@ -317,6 +317,22 @@ TEST_F(Room1Walkthrough, AContinuedGameWithTheDoorOpenStillLeadsOut) {
     WalkOutAndFinish();
 }
 
+// Combining and taking apart write the level themselves; nothing else in between saves.
+TEST_F(Room1Walkthrough, CombiningAndTakingApartSaveTheInventory) {
+    auto storedItems = [] {
+        std::string text = platform::Store().Get("HollowmereBasic1", "");
+        return text.substr(0, text.find(']') + 1);
+    };
+    TakeStick();
+    TakeHook();
+    EXPECT_EQ(storedItems(), R"({"items":["0","1"])");
+    MakePoleAndHoldIt();
+    EXPECT_EQ(storedItems(), R"({"items":["2"])");
+    BringDownTin();
+    TakeTinApart();
+    EXPECT_EQ(storedItems(), R"({"items":["4","5"])");
+}
+
 TEST_F(Room1Walkthrough, RestartFromThePausePanelDropsTheSavedRoom) {
     TakeStick();
     TakeHook();

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "persistence/save_main_variables.h"
+#include "platform/audio/audio.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_text.h"
+#include "shell/audio_manager.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -89,6 +93,32 @@ TEST_F(Pause, ConfirmingTheRestartDropsTheWishToContinue) {
     game.TapButton("Restart Button");
     game.TapButton("Yes Button");
     EXPECT_FALSE(GameManager::isLoad);
+}
+
+// The switches are the progress store's: saved at once, the music silenced but running, and
+// sound off heard from the very next click on.
+TEST_F(Pause, MusicAndSoundSwitchesAreSavedAndHeard) {
+    const Sound& theme = *AudioManager::instance->Find("Theme");
+    Open();
+    game.TapButton("Music Button");
+    EXPECT_EQ(Label("Music Button/Label"), "MUSIC OFF");
+    EXPECT_FALSE(SaveMainVariables::instance->musicOn);
+    EXPECT_FLOAT_EQ(theme.source->volume, 0);
+    EXPECT_TRUE(theme.source->isPlaying());
+    EXPECT_NE(platform::Store().Get("HollowmereMain", "").find("\"musicOn\":false"), std::string::npos);
+
+    game.TapButton("Sound Button");
+    EXPECT_EQ(Label("Sound Button/Label"), "SOUND OFF");
+    int clicks = game.SoundCount("Click");
+    game.TapButton("Music Button");
+    EXPECT_EQ(game.SoundCount("Click"), clicks) << "no click with sound off";
+    EXPECT_EQ(Label("Music Button/Label"), "MUSIC ON");
+    EXPECT_FLOAT_EQ(theme.source->volume, theme.volume);
+    EXPECT_EQ(theme.source->playCount(), 1) << "heard from where it got to";
+
+    game.TapButton("Resume Button");
+    Open();
+    EXPECT_EQ(Label("Sound Button/Label"), "SOUND OFF") << "the panel shows the stored switch";
 }
 
 }  // namespace
