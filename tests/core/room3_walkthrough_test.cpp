@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "panels/hints_loader.h"
+#include "core/room_screenshots.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -182,7 +183,10 @@ protected:
         return pages.empty() ? "" : pages.front()->resourcePath;
     }
 
-    Walkthrough game{3};
+    // The window size; the picture runs set it per suite.
+    static inline int width = Walkthrough::kWidth;
+    static inline int height = Walkthrough::kHeight;
+    Walkthrough game{3, width, height};
 };
 
 TEST_F(Room3Walkthrough, TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd) {
@@ -258,6 +262,49 @@ TEST_F(Room3Walkthrough, WrongMovesAnswerWithoutAdvancing) {
     EXPECT_EQ(game.SoundCount("MetalClick"), clicks + 1) << "a locked door rattles";
     game.Step(60);
     EXPECT_TRUE(game.Find("Door")->GetComponent<RoomObject>()->colliders.front()->enabled);
+}
+
+}  // namespace
+}  // namespace hollowmere::testing
+
+namespace hollowmere::testing {
+namespace {
+
+using Room3Landscape = RoomPictures<Room3Walkthrough, 1280, 720>;
+using Room3Portrait = RoomPictures<Room3Walkthrough, 720, 1280>;
+
+TEST_F(Room3Portrait, DISABLED_RoomPicturesOverview) {
+    OpenWindow(3);
+    Shot("room3-centre-portrait");
+}
+
+TEST_F(Room3Landscape, DISABLED_RoomPicturesAlongTheChain) {
+    OpenWindow(3);
+    Shot("room3-centre");
+    WalkTo("Window Spot");
+    game.StepUntil([&] { return game.Find("Signal Glow")->activeSelf(); }, "the lamp to light", 400);
+    Shot("room3-window-lamp");
+    GoBack();
+    WalkTo("Desk Spot");
+    for (int d : {3, 1, 4}) game.TapObject("Key " + std::to_string(d));
+    game.TapObject("Key Go");
+    Shot("room3-cipher");
+    GoBack();
+    OpenTheChest("428");
+    WalkTo("Chest Spot");
+    Shot("room3-chest-open");
+    GoBack();
+    PowerTheTrack();
+    MoveShuttersOff();
+    WalkTo("Window Spot");
+    Shot("room3-fuse-and-shutters");
+    GoBack();
+    BalanceTheScale();
+    WalkTo("Chest Spot");
+    Shot("room3-scale");
+    GoBack();
+    WalkTo("Door Spot");
+    Shot("room3-door-clock");
 }
 
 }  // namespace

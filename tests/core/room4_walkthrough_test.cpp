@@ -20,6 +20,7 @@
 #include "inventory/game_item_obtained_controller.h"
 #include "platform/physics/collider.h"
 #include "panels/hints_loader.h"
+#include "core/room_screenshots.h"
 #include "support/walkthrough.h"
 
 namespace hollowmere::testing {
@@ -192,7 +193,10 @@ protected:
         return pages.empty() ? "" : pages.front()->resourcePath;
     }
 
-    Walkthrough game{4};
+    // The window size; the picture runs set it per suite.
+    static inline int width = Walkthrough::kWidth;
+    static inline int height = Walkthrough::kHeight;
+    Walkthrough game{4, width, height};
 };
 
 TEST_F(Room4Walkthrough, TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd) {
@@ -234,6 +238,50 @@ TEST_F(Room4Walkthrough, AContinuedGameKeepsEverySolvedStep) {
     EXPECT_FALSE(game.Find("Crystal Parent")->activeSelf());
     GoBack();
     OpenTheDoorAndLeave();
+}
+
+}  // namespace
+}  // namespace hollowmere::testing
+
+namespace hollowmere::testing {
+namespace {
+
+using Room4Landscape = RoomPictures<Room4Walkthrough, 1280, 720>;
+using Room4Portrait = RoomPictures<Room4Walkthrough, 720, 1280>;
+
+TEST_F(Room4Portrait, DISABLED_RoomPicturesOverview) {
+    OpenWindow(4);
+    Shot("room4-centre-portrait");
+}
+
+TEST_F(Room4Landscape, DISABLED_RoomPicturesAlongTheChain) {
+    OpenWindow(4);
+    Shot("room4-centre");
+    LayTheChart();
+    Shot("room4-star-chart");
+    WorkTheCalculator();
+    WalkTo("Table Spot");
+    Shot("room4-calculator");
+    GoBack();
+    WalkTo("Cannon Spot");
+    Shot("room4-cannon");
+    GoBack();
+    ShootTheCage();
+    Shot("room4-cage-down");
+    DrawOutTheKey();
+    OpenTheConsole();
+    ReadTheGlobeAndSend();
+    WalkTo("Teleporter Spot");
+    Shot("room4-teleporter-console");
+    GoBack();
+    StartTheOrrery();
+    WalkTo("Orrery Spot");
+    Shot("room4-orrery");
+    GoBack();
+    WalkTo("Door Spot");
+    for (int lamp = 0; lamp < 3; ++lamp)
+        for (int press = 0; press <= lamp; ++press) game.TapObject("Door Lamp " + std::to_string(lamp));
+    Shot("room4-door-lamps");
 }
 
 }  // namespace

@@ -345,7 +345,8 @@ stars = [obj("Star %d" % i, (-2.4 + 0.8 * i, 0, 0), components=[
     children=[mesh("Glow", "Sphere", "starMat", (0, 0, 0), (0.06, 0.06, 0.06))]) for i in range(6)]
 orrery = obj("Orrery", ORRERY, children=[
     mesh("Pedestal", "Cylinder", "darkWoodMat", (0, 0.45, 0), (0.5, 0.45, 0.5)),
-    mesh("Ring", "Cylinder", "brassMat", (0, 0.92, 0), (1.15, 0.02, 1.15)),
+    mesh("Base Plate", "Cylinder", "darkWoodMat", (0, 0.92, 0), (0.62, 0.03, 0.62)),
+    mesh("Ring", "Cylinder", "brassMat", (0, 0.94, 0), (0.3, 0.02, 0.3)),
     mesh("Post", "Cylinder", "brassMat", (0, 1.02, 0), (0.03, 0.1, 0.03)),
     obj("Heart", (0, 1.15, 0), oid="orreryHeart", components=[
         comp("CombinationObject", "orreryBox", roomController=R, itemObjectsStruct=[{"item": CRYSTAL, "itemObject": "heartCrystal"}],
