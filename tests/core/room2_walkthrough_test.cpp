@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/room2_player.h"
+#include "panels/hints_loader.h"
 
 namespace hollowmere::testing {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(Room2Walkthrough, AContinuedGameFindsTheEngineRoomAsItWasLeftAndIsFinishe
     ASSERT_TRUE(game.FollowSceneChange());
     EXPECT_EQ(GameManager::level, 3);
     EXPECT_EQ(game.room().object().name, "Room 3");
+}
+
+TEST_F(Room2Walkthrough, HintsFollowTheChainStageByStage) {
+    auto firstPage = [&] {
+        std::vector<platform::SpriteRef> pages = game.room().hintsLoader->CheckHints();
+        return pages.empty() ? std::string() : pages.front()->resourcePath;
+    };
+    EXPECT_EQ(firstPage(), "Pictures/Hints/Room 2/1 Valve Where");
+    OpenHatch();
+    EXPECT_EQ(firstPage(), "Pictures/Hints/Room 2/2 Code");
+    StartEngine();
+    EXPECT_EQ(firstPage(), "Pictures/Hints/Room 2/3 Fan Arrows");
+    ReverseFan();
+    EXPECT_EQ(firstPage(), "Pictures/Hints/Room 2/4 Crank");
+    RaiseGrille();
+    EXPECT_EQ(firstPage(), "Pictures/Hints/Room 2/5 Segment Clue");
 }
 
 TEST_F(Room2Walkthrough, LockedThingsAnswerEveryTap) {
