@@ -100,6 +100,16 @@ void Audit(const std::string& where) {
     for (const std::string& problem : AuditVisibleUi()) ADD_FAILURE() << where << ": " << problem;
 }
 
+// The tutorial's own heads-up buttons and pause panel.
+TEST(Layout, TheTutorialFitsEveryPhone) {
+    for (Size size : kSizes) {
+        Walkthrough game(0, size.width, size.height);
+        Audit(SizeName(size) + ", tutorial");
+        game.PressBack();
+        Audit(SizeName(size) + ", tutorial pause");
+    }
+}
+
 // The menus, from a real boot: every panel of the start screen, the main menu, and the map
 // with a saved level (continue and restart) and its restart confirmation.
 TEST(Layout, EveryMenuFitsEveryPhone) {
