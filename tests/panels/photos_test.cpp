@@ -200,5 +200,13 @@ TEST_F(Photos, APhotoThatCannotBeWrittenIsNotTaken) {
     EXPECT_EQ(Count(), "0");
 }
 
+TEST_F(Photos, APhotoThatDoesNotReadBackIsDroppedAndNotListed) {
+    StartFresh();
+    ASSERT_TRUE(platform::WriteFile("1/garbled.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+    EXPECT_FALSE(gallery().AddPhoto("1/garbled.png"));
+    EXPECT_TRUE(gallery().photos.empty());
+    EXPECT_FALSE(platform::FileExists("1/garbled.png")) << "nothing is left that the count could see";
+}
+
 }  // namespace
 }  // namespace hollowmere::testing

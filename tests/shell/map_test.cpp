@@ -246,6 +246,16 @@ TEST_F(Map, APressOnAPanelNeverReachesALevelBeneathIt) {
     ASSERT_TRUE(panel.Contains(beneath));
     game->Tap(beneath);
     EXPECT_EQ(map().currentLevel, 2) << "the panel took the tap";
+
+    // With the restart confirmation open for level 2, a tap beneath it picks nothing, so its
+    // yes still removes level 2's room and not another level's.
+    details().UpdateDetails(1);
+    game->TapButton("Restart Button");
+    ASSERT_TRUE(details().restartShown());
+    game->Tap(beneath);
+    EXPECT_EQ(map().currentLevel, 2);
+    EXPECT_EQ(details().selectedLevel(), 1);
+    EXPECT_TRUE(SaveLevelVariables::instance->HasSaveData(1));
 }
 
 }  // namespace
