@@ -1,7 +1,10 @@
 // Sprite displays and the looping animation.
 #include "devices/sprite_displays.h"
 
+#include <cstdint>
+
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
 
 namespace hollowmere {
@@ -35,11 +38,14 @@ void SpriteAnim::OnEnable() {
     if (started_) StartRoutine(Loop());
 }
 
+// Each picture is due at a multiple of `wait` from the loop's start, so the beat holds over any
+// number of rounds whatever the frame rate; a wait that ends between frames costs no drift.
 platform::Routine SpriteAnim::Loop() {
     if (sprites.empty()) co_return;
-    for (size_t i = 0;; i = (i + 1) % sprites.size()) {
-        if (spriteRenderer) spriteRenderer->sprite = sprites[i];
-        co_await platform::WaitSeconds{wait};
+    const double start = platform::Time::time();
+    for (uint64_t k = 0;; ++k) {
+        if (spriteRenderer) spriteRenderer->sprite = sprites[k % sprites.size()];
+        co_await platform::WaitSeconds{start + static_cast<double>(k + 1) * wait - platform::Time::time()};
     }
 }
 

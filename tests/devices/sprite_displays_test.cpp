@@ -40,6 +40,14 @@ TEST_F(EffectsTest, AnimationShowsEachPictureForItsWaitAndLoops) {
     EXPECT_EQ(Shown("Anim"), "Pictures/Digits/0");
 }
 
+TEST_F(EffectsTest, AnimationKeepsItsBeatWhenAWaitEndsBetweenFrames) {
+    r.Get<SpriteAnim>("Anim").wait = 0.11f;  // 6.6 frames a picture
+    r.Find("Anim")->SetActive(false);
+    r.Find("Anim")->SetActive(true);  // shown again: the loop starts over
+    r.Frame(201);  // 3.35 s: thirty pictures on, not the 28 of waits rounded up to whole frames
+    EXPECT_EQ(Shown("Anim"), "Pictures/Digits/0");
+}
+
 TEST_F(EffectsTest, ColourFadesLinearlyToTheNextAndBack) {
     platform::Material& glow = r.Get<platform::Material>("Fader");
     EXPECT_NEAR(glow.color.r, 1, 0.02);
