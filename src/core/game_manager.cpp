@@ -106,7 +106,6 @@ void GameManager::RecordLevel() {
 
 // A scene without the completion panel ends the level with its sound alone.
 void GameManager::LevelCompleted(int completedLevel) {
-    if (gamePhotosController) gamePhotosController->DeleteFolder();
     levelCompleted_ = true;
     if (gameCompleteController)
         gameCompleteController->LevelCompleted(completedLevel);

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/hero.h"
 #include "core/sound_effects.h"
+#include "panels/game_photos_controller.h"
 #include "panels/game_ui_controller.h"
 #include "persistence/save_level_variables.h"
 #include "persistence/save_main_variables.h"
@@ -33,7 +34,10 @@ void GameCompleteController::LevelCompleted(int level) {
     HoldTheRoom();
     if (SaveMainVariables::instance) SaveMainVariables::instance->CompleteLevel(level);
     if (SaveLevelVariables::instance) SaveLevelVariables::instance->RemoveSavedData();
-    platform::RemoveDir(std::to_string(level));  // the level's photos
+    if (gameManager && gameManager->gamePhotosController)
+        gameManager->gamePhotosController->DeleteFolder();
+    else
+        platform::RemoveDir(std::to_string(level));  // the level's photos, where no gallery shows them
     ShowPanelFor(level);
 }
 

@@ -18,6 +18,13 @@ void LoadingController::SetAlpha(float alpha) {
     if (panelImage_) panelImage_->SetColor(platform::Color(0, 0, 0, alpha));
 }
 
+std::optional<platform::ContentProblem> LoadingController::CheckLoaded() const {
+    if (!panel) return platform::ContentProblem{"panel", "the fade needs its full-screen panel"};
+    if (!panel->GetComponent<platform::UiImage>())
+        return platform::ContentProblem{"panel", "the fade panel '" + panel->name + "' carries no image"};
+    return std::nullopt;
+}
+
 void LoadingController::Prepare() {
     panel->SetActive(true);
     panelImage_ = panel->GetComponent<platform::UiImage>();

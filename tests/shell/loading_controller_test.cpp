@@ -9,6 +9,7 @@
 
 #include "persistence/save_level_variables.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/scene_file.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_image.h"
 #include "shell/game_loading_controller.h"
@@ -224,6 +225,39 @@ TEST(StartFades, ResetFadesOutAndBackInWithoutLeavingTheScene) {
     EXPECT_NEAR(static_cast<double>(alphas.size()), 2 * kFadeFrames, 2);
     EXPECT_TRUE(loading->acceptsInput()) << "the scene answers again afterwards";
     EXPECT_EQ(rt.sceneName(), "");
+}
+
+}  // namespace
+}  // namespace hollowmere::testing
+
+namespace hollowmere::testing {
+namespace {
+
+// The fade and the boot cannot work without the objects their data names.
+TEST(TransitionData, MissingPiecesStopTheLoadNamingTheField) {
+    struct Case {
+        const char* document;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "Loading", "components": [{"type": "GameLoadingController"}]}]})",
+         "field 'GameLoadingController.panel': the fade needs its full-screen panel"},
+        {R"({"objects": [{"name": "Loading", "components": [{"type": "MapLoadingController", "panel": "bare"}]},
+                          {"id": "bare", "name": "Bare"}]})",
+         "the fade panel 'Bare' carries no image"},
+        {R"({"objects": [{"name": "Boot", "components": [{"type": "PreloadManager"}]}]})",
+         "field 'PreloadManager.saveMainVariables': the boot needs the progress store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        platform::Runtime rt;
+        try {
+            platform::SceneFile::LoadDocument(platform::Json::parse(c.document), "transition", nullptr);
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace
