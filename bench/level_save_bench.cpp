@@ -1,6 +1,6 @@
 // A level saved and a level entered with its room restored, in the real game scene after a
-// real boot. The save is one durable write of the whole level document (bound by the disk
-// flush); entering times the scene load and the start-up frame, fresh and continued, so the
+// real boot. The save is one durable write of the whole level document, bound by the disk
+// flush (a rewrite of the same text would cost nothing, so each save changes a value); entering times the scene load and the start-up frame, fresh and continued, so the
 // difference is the restore. Each room's document holds a late state of its puzzle.
 #include <benchmark/benchmark.h>
 
@@ -74,7 +74,11 @@ void BM_LevelSave(benchmark::State& state) {
     int level = static_cast<int>(state.range(0));
     BootedGame game(level);
     GameManager& manager = game.Enter(true);
-    for (auto _ : state) SaveLevelVariables::instance->Save(&manager);
+    int turn = 0;
+    for (auto _ : state) {
+        SaveLevelVariables::instance->UpdateCombination("turn", ++turn);  // a save always changes something
+        SaveLevelVariables::instance->Save(&manager);
+    }
     state.counters["bytes"] = static_cast<double>(platform::Store().Get(SaveLevelVariables::KeyOf(level), "").size());
 }
 
