@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/save_level_variables.h"
+#include "platform/input/input.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_file.h"
 #include "platform/storage/key_value_store.h"
@@ -71,6 +72,21 @@ TEST_F(GameFades, FadeInStartsBlackClearsInHalfASecondAndThenFreesTheHero) {
     EXPECT_NEAR(frames, kFadeFrames, 1);
     EXPECT_FALSE(game.hero().isAnimating);
     EXPECT_TRUE(loading().acceptsInput());
+}
+
+// Released in the scene's first frame, or while the room fades in, the back key does nothing.
+TEST_F(GameFades, TheBackKeyWaitsForTheFadeIn) {
+    platform::InputSystem& keys = game.runtime().system<platform::InputSystem>();
+    keys.KeyEvent(platform::Key::Back, true);
+    keys.KeyEvent(platform::Key::Back, false);
+    game.Step();
+    EXPECT_FALSE(game.pause().panelShown());
+    game.Step(5);
+    game.PressBack();
+    EXPECT_FALSE(game.pause().panelShown());
+    game.WaitForFadeIn();
+    game.PressBack();
+    EXPECT_TRUE(game.pause().panelShown());
 }
 
 TEST_F(GameFades, LeavingBlocksTheHeroAndNeverDrawsFullBlackBeforeTheNextScene) {
