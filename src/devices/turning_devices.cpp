@@ -84,6 +84,14 @@ void Crank::DragStep() {
     }
 }
 
+void Crank::AfterLoad() {
+    if (!targetControl) return;
+    if (isControlMove && controlMoveUnit != 0)
+        rotationValue = AxisCoordinate(targetControl->localPosition, controlOrientation) * controlMoveUnit;
+    else if (isControlRotate && controlRotateUnit != 0)
+        rotationValue = AngleOnAxis(targetControl->localRotation, controlOrientation) * controlRotateUnit;
+}
+
 void Crank::UpdateControl() {
     if (!targetControl) return;
     if (isControlMove) targetControl->localPosition = AxisPose(controlOrientation, rotationValue / controlMoveUnit);

@@ -59,6 +59,9 @@ public:
 
     Crank() { rotationSpeed = 0; }  // level data gives the gain
     void OnStart() override;
+    // A restored room moves what the crank drives; the crank's own angle follows it, so the
+    // next turn carries on from there.
+    void AfterLoad() override;
     void UpdateControl();
 
 protected:

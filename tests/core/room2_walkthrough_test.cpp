@@ -53,6 +53,7 @@ TEST_F(Room2Walkthrough, AContinuedGameFindsTheEngineRoomAsItWasLeftAndIsFinishe
     EXPECT_FALSE(Shown("Crank Clamp"));
     EXPECT_TRUE(game.BoolValue("Crank", "raised"));
     EXPECT_NEAR(game.Find("Grille")->transform.localPosition.y, 1.35f, 1e-4f);
+    EXPECT_NEAR(game.Get<Crank>("Crank")->rotationValue, 360, 1e-3f) << "the crank stands where the grille does";
     EXPECT_TRUE(game.BoolValue("LED Lock", "solved"));
     EXPECT_TRUE(Shown("Sequence Buttons"));
     EXPECT_TRUE(Shown("Dial Clue"));
