@@ -59,6 +59,8 @@ TEST_F(Room2Walkthrough, AContinuedGameFindsTheEngineRoomAsItWasLeftAndIsFinishe
     EXPECT_TRUE(Shown("Dial Clue"));
     EXPECT_TRUE(game.BoolValue("Safe Door", "isOpen"));
     EXPECT_NEAR(game.Find("Safe Door")->transform.localEulerAngles().y, 110, 0.5f);
+    EXPECT_EQ(Value("Combination Dial"), 7) << "the dials stand where they opened the safe";
+    EXPECT_EQ(Value("Snap Dial"), 1);
 
     GoBack();
     DropWeight();
