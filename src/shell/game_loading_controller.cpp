@@ -31,7 +31,7 @@ void GameLoadingController::BeforeFadeOut() {
 }
 
 void GameLoadingController::LoadMainMenu() {
-    if (acceptsInput()) FadeOutAndLoad(MainMenuScene());
+    FadeOutAndLoad(MainMenuScene());
 }
 
 void GameLoadingController::Restart() { FadeOutAndLoad(kGameScene); }

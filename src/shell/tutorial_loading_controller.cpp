@@ -19,7 +19,7 @@ void TutorialLoadingController::BeforeFadeOut() {
 }
 
 void TutorialLoadingController::LoadMainMenu() {
-    if (acceptsInput()) FadeOutAndLoad(MainMenuScene());
+    FadeOutAndLoad(MainMenuScene());
 }
 
 void TutorialLoadingController::Restart() { FadeOutAndLoad(kTutorialScene); }
