@@ -53,6 +53,8 @@ bool CircularTurner::ClampRotation() {
     return true;
 }
 
+void Wheel::AfterLoad() { rotationValue = AngleOnAxis(transform().localRotation, orientation) * static_cast<float>(flip); }
+
 // A wheel at its target lets go and runs its chain; a later drag may turn it back.
 void Wheel::DragStep() {
     Turn();

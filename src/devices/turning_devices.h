@@ -42,6 +42,10 @@ protected:
 };
 
 class Wheel : public CircularTurner {
+public:
+    // A restored room may have turned the wheel into place; its angle follows its pose.
+    void AfterLoad() override;
+
 protected:
     void DragStep() override;
 };

@@ -45,6 +45,7 @@ TEST_F(Room2Walkthrough, AContinuedGameFindsTheEngineRoomAsItWasLeftAndIsFinishe
     EXPECT_TRUE(game.AtSpot());
     EXPECT_TRUE(game.BoolValue("Hatch Door", "isOpen"));
     EXPECT_NEAR(game.Find("Hatch Door")->transform.localEulerAngles().y, 105, 0.5f);
+    EXPECT_EQ(game.Get<Wheel>("Valve Wheel")->rotationValue, 180) << "the valve stands turned";
     EXPECT_TRUE(game.BoolValue("Keypad Lock", "powered"));
     EXPECT_TRUE(game.Get<Rotator>("Flywheel")->isActivated);
     EXPECT_TRUE(game.Get<RotatorConstant>("Fan")->isActivated);
