@@ -5,7 +5,7 @@
 Written for Blender 3.4. The same scripts give the same files byte for byte on every run
 (`make art` runs it; its outputs are committed, so building the game never needs Blender).
 --draft bakes with few samples, for trying changes quickly; --only builds one room ("Room 1",
-"Tutorial") besides the shared textures."""
+"Room 2", "Tutorial") besides the shared textures."""
 
 import os
 import sys
@@ -16,9 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from hm_art import common, materials  # noqa: E402
-from rooms import room1, tutorial  # noqa: E402
+from rooms import room1, room2, tutorial  # noqa: E402
 
-ROOMS = {room1.FILE: room1, tutorial.FILE: tutorial}
+ROOMS = {room1.FILE: room1, room2.FILE: room2, tutorial.FILE: tutorial}
 
 
 def clear_room():
