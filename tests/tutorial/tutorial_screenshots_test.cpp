@@ -1,7 +1,8 @@
 // Pictures of every step's instruction as a player sees it, in a landscape and a portrait
 // phone window. Not part of the suite: run it by hand to refresh docs/screenshots/,
-//   HM_SCREENSHOT_DIR=docs/screenshots build/hollowmere_tests \
+//   HM_SCREENSHOT_DIR=/tmp/shots build/hollowmere_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*TutorialScreenshots*'
+// and keep a few of them in docs/screenshots/ as JPEG (convert -quality 82).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -88,6 +89,30 @@ TEST_P(TutorialScreenshots, DISABLED_EveryStepsInstruction) {
     Shot("5-use");
     TapPanelButton("Use Button");
     Shot("5-unscrew");
+    for (int i = 0; i < 4; ++i) game.TapObject("Screw " + std::to_string(i));
+    game.TapObject("Metal Lid");
+    game.Step(60);
+    TakeItem("Wheel In Box");
+    GoBack();
+    game.Step();
+    Shot("6-turn-to-safe");
+    TurnUntil([&] { return step6().isRotationReached; }, true, "the safe");
+    WalkTo("Safe Box Spot");
+    Shot("6-safe");
+    OpenInventory();
+    TapSlot(2);
+    game.Step(20);
+    Shot("6-use-wheel");
+    TapPanelButton("Use Button");
+    game.TapObject("Safe Hinge");
+    game.TapObject("Safe Hinge");
+    game.Step(75);
+    Shot("6-safe-open");
+    TakeItem("Gift In Safe");
+    GoBack();
+    game.Step();
+    PlayStep7();
+    Shot("7-complete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TutorialScreenshots,
