@@ -35,6 +35,10 @@ struct SaveCombinationStruct {
 };
 REGISTER_RECORD(SaveCombinationStruct, FIELD(key), FIELD(roomObject))
 
+// The first device entry without its room object, as a problem with the field named.
+std::optional<platform::ContentProblem> CheckDevices(const std::vector<SaveCombinationStruct>& devices,
+                                                     const std::string& field);
+
 class ProgressLoader : public platform::Component {
 public:
     std::string progressKey;
@@ -52,6 +56,7 @@ public:
     std::vector<ObjectAction*> objectActions;
 
     void Load();
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 private:
     void RestoreValues();
@@ -65,6 +70,7 @@ public:
     std::vector<ObjectAction*> objectActions;
 
     void Load(Hero* hero);
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 };
 
 class RoomLoader : public platform::Component {

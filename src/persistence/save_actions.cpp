@@ -7,6 +7,16 @@
 
 namespace hollowmere {
 
+std::optional<platform::ContentProblem> SaveGame::CheckLoaded() const {
+    if (!roomController) return platform::ContentProblem{"roomController", "a save needs the room it saves"};
+    return std::nullopt;
+}
+
+std::optional<platform::ContentProblem> SaveCombination::CheckLoaded() const {
+    if (!roomController) return platform::ContentProblem{"roomController", "a save needs the room it saves"};
+    return CheckDevices(saveCombinationStructs, "saveCombinationStructs");
+}
+
 void SaveGame::DoAction() {
     if (SaveLevelVariables* save = SaveLevelVariables::instance) {
         for (const SaveProgressStruct& flag : saveProgressStructs) save->UpdateProgress(flag.progressKey, flag.progressValue);

@@ -27,6 +27,8 @@ public:
     std::vector<SaveProgressStruct> saveProgressStructs;
     int spotId = -1;  // index into the room's spot loaders; negative keeps the saved place
 
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
+
 protected:
     void DoAction() override;
 };
@@ -35,6 +37,8 @@ class SaveCombination : public ObjectAction {
 public:
     RoomController* roomController = nullptr;
     std::vector<SaveCombinationStruct> saveCombinationStructs;
+
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;

@@ -30,6 +30,11 @@ void GameLoadingController::BeforeFadeOut() {
     if (Hero* h = hero()) h->isAnimating = true;
 }
 
+std::optional<platform::ContentProblem> GameLoadingController::CheckLoaded() const {
+    if (!gameManager) return platform::ContentProblem{"gameManager", "the game's fade needs its game manager"};
+    return LoadingController::CheckLoaded();
+}
+
 void GameLoadingController::LoadMainMenu() {
     FadeOutAndLoad(MainMenuScene());
 }

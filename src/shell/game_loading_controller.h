@@ -22,6 +22,8 @@ public:
     // The level after this one, continued when it has a saved room.
     void NextLevel();
 
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
+
 protected:
     void BeforeFadeIn() override;
     void FinishFadeIn() override;

@@ -14,6 +14,7 @@
 #include "persistence/save_actions.h"
 #include "persistence/save_level_variables.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_file.h"
 #include "platform/storage/key_value_store.h"
 #include "support/test_rooms.h"
 #include "support/walkthrough.h"
@@ -147,6 +148,34 @@ TEST_F(RoomRestore, SaveActionsWriteWhatTheNextContinueReads) {
     EXPECT_EQ(game.spot(), game.SpotNamed("Spot C"));
     EXPECT_NE(Thing("Socket A/Gem A"), nullptr);
     EXPECT_TRUE(Flag("Lid", "open"));
+}
+
+// Save and restore steps that name nothing stop the load with the field named.
+TEST(RestoreData, StepsMissingWhatTheyWorkOnStopTheLoad) {
+    struct Case {
+        const char* components;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "SaveGame"})", "field 'SaveGame.roomController': a save needs the room it saves"},
+        {R"({"type": "SaveCombination", "roomController": "room", "saveCombinationStructs": [{"key": "dial", "roomObject": null}]})",
+         "field 'SaveCombination.saveCombinationStructs[0].roomObject': the device saved as 'dial' is not set"},
+        {R"({"type": "CombinationLoader", "itemObjectsStruct": [{"item": 3, "itemObject": null}]})",
+         "field 'CombinationLoader.itemObjectsStruct[0].itemObject': the object showing item 3 is not set"},
+        {R"({"type": "SpotLoader"})", "field 'SpotLoader.spot': a spot loader needs the spot it restores"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.components);
+        platform::Runtime rt;
+        std::string document = std::string(R"({"objects": [{"name": "Room", "components": [{"type": "RoomController", "id": "room"}, )") +
+                               c.components + "]}]}";
+        try {
+            platform::SceneFile::LoadDocument(platform::Json::parse(document), "restore", nullptr);
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

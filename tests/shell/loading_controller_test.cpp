@@ -256,8 +256,10 @@ TEST(TransitionData, MissingPiecesStopTheLoadNamingTheField) {
         const char* message;
     };
     const Case cases[] = {
+        {R"({"objects": [{"name": "Loading", "components": [{"type": "StartLoadingController"}]}]})",
+         "field 'StartLoadingController.panel': the fade needs its full-screen panel"},
         {R"({"objects": [{"name": "Loading", "components": [{"type": "GameLoadingController"}]}]})",
-         "field 'GameLoadingController.panel': the fade needs its full-screen panel"},
+         "field 'GameLoadingController.gameManager': the game's fade needs its game manager"},
         {R"({"objects": [{"name": "Loading", "components": [{"type": "MapLoadingController", "panel": "bare"}]},
                           {"id": "bare", "name": "Bare"}]})",
          "the fade panel 'Bare' carries no image"},
