@@ -16,9 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from hm_art import common, materials  # noqa: E402
-from rooms import room1, room2, tutorial  # noqa: E402
+from rooms import room1, room2, room3, room4, tutorial  # noqa: E402
 
-ROOMS = {room1.FILE: room1, room2.FILE: room2, tutorial.FILE: tutorial}
+ROOMS = {room1.FILE: room1, room2.FILE: room2, tutorial.FILE: tutorial, room3.FILE: room3, room4.FILE: room4}
 
 
 def clear_room():

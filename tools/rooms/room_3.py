@@ -30,32 +30,8 @@ materials = obj("Materials", components=[
 
 # --- the shell: walls with a window and a door in the north wall, the night outside ---
 shell = obj("Shell", children=[
-    box("Floor", "floorMat", (0, -0.05, 0), (6, 0.1, 6)),
-    box("Ceiling", "ceilingMat", (0, 3.05, 0), (6, 0.1, 6)),
-    box("West Wall", "wallMat", (-3.05, 1.5, 0), (0.1, 3, 6)),
-    box("East Wall", "wallMat", (3.05, 1.5, 0), (0.1, 3, 6)),
-    box("South Wall", "wallMat", (0, 1.5, -3.05), (6.2, 3, 0.1)),
-    box("North Wall West", "wallMat", (-2.5, 1.5, 3.05), (1.0, 3, 0.1)),
-    box("North Wall Sill", "wallMat", (-1.2, 0.65, 3.05), (1.6, 1.3, 0.1)),
-    box("North Wall Lintel", "wallMat", (-1.2, 2.65, 3.05), (1.6, 0.7, 0.1)),
-    box("North Wall Middle", "wallMat", (0.35, 1.5, 3.05), (1.5, 3, 0.1)),
-    box("North Wall Over Door", "wallMat", (1.6, 2.525, 3.05), (1.0, 0.95, 0.1)),
-    box("North Wall East", "wallMat", (2.55, 1.5, 3.05), (0.9, 3, 0.1)),
-    box("Window Frame Bottom", "trimMat", (-1.2, 1.28, 2.98), (1.7, 0.06, 0.1)),
-    box("Window Frame Top", "trimMat", (-1.2, 2.32, 2.98), (1.7, 0.06, 0.1)),
-    box("Window Frame Left", "trimMat", (-2.02, 1.8, 2.98), (0.06, 1.1, 0.1)),
-    box("Window Frame Right", "trimMat", (-0.38, 1.8, 2.98), (0.06, 1.1, 0.1)),
-    box("Window Bar", "trimMat", (-1.2, 1.8, 2.98), (0.03, 1.0, 0.04)),
-    box("Door Frame Left", "trimMat", (1.08, 1.04, 2.98), (0.06, 2.08, 0.1)),
-    box("Door Frame Right", "trimMat", (2.12, 1.04, 2.98), (0.06, 2.08, 0.1)),
-    box("Door Frame Top", "trimMat", (1.6, 2.08, 2.98), (1.1, 0.06, 0.1)),
-    box("Skirting West", "trimMat", (-2.99, 0.06, 0), (0.02, 0.12, 6)),
-    box("Skirting East", "trimMat", (2.99, 0.06, 0), (0.02, 0.12, 6)),
-    box("Skirting South", "trimMat", (0, 0.06, -2.99), (6, 0.12, 0.02)),
-    box("Cornice West", "trimMat", (-2.98, 2.96, 0), (0.04, 0.08, 6)),
-    box("Cornice East", "trimMat", (2.98, 2.96, 0), (0.04, 0.08, 6)),
-    box("Cornice South", "trimMat", (0, 2.96, -2.98), (6, 0.08, 0.04)),
-    box("Rug", "rugMat", (0, 0.006, -0.4), (2.2, 0.012, 1.6)),
+    obj("Room 3 Shell", components=[comp("ModelRenderer", model="Models/Room 3", mesh="Room 3 Shell")]),
+    obj("Room 3 Rug", (0, 0, -0.4), components=[comp("ModelRenderer", model="Models/Room 3", mesh="Room 3 Rug")]),
     box("Night Sky", "skyMat", (0, 3, 9), (30, 12, 0.1)),
     box("Sea", "seaMat", (0, 0.3, 6), (30, 0.05, 6)),
     box("Corridor Floor", "floorMat", (1.6, -0.05, 4.2), (1.0, 0.1, 2.3)),
@@ -121,10 +97,7 @@ keys.append(cipher_key(["Pictures/ArrowRight"], -1, -0.3 + 0.09, 1.09 - 3 * 0.07
 inputs = [cipher_display("Input %d" % i, "cipherIn%d" % i, -0.3 + (i - 1) * 0.11, 1.34) for i in range(3)]
 outputs = [cipher_display("Output %d" % i, "cipherOut%d" % i, -0.3 + (i - 1) * 0.11, 1.2, False) for i in range(3)]
 desk = obj("Desk", children=[
-    box("Top", "woodMat", (-2.6, 0.78, -0.3), (0.7, 0.05, 1.5)),
-    box("Leg 1", "woodMat", (-2.9, 0.38, -0.98), (0.05, 0.76, 0.05)), box("Leg 2", "woodMat", (-2.3, 0.38, -0.98), (0.05, 0.76, 0.05)),
-    box("Leg 3", "woodMat", (-2.9, 0.38, 0.38), (0.05, 0.76, 0.05)), box("Leg 4", "woodMat", (-2.3, 0.38, 0.38), (0.05, 0.76, 0.05)),
-    box("Logbook", "darkWoodMat", (-2.45, 0.82, 0.2), (0.22, 0.03, 0.3), (0, 12, 0)),
+    obj("Room 3 Desk", (-2.6, 0, -0.3), components=[comp("ModelRenderer", model="Models/Room 3", mesh="Room 3 Desk")]),
     obj("Cipher Machine", oid="cipherObject", components=[
         comp("Encryptor", "cipher", roomController=R, inputDisplays=["cipherIn0", "cipherIn1", "cipherIn2"],
              outputDisplays=["cipherOut0", "cipherOut1", "cipherOut2"], sprites=DIGITS, emptySprite="Pictures/Circle",

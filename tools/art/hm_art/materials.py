@@ -236,6 +236,8 @@ LIBRARY = {
     "Lamp Glow": (plaster("fff1cc", 0.01), 1.0, 64, 0.0, 1.0),
     "Ink": (paint("1c2438", 0.02, 0.02), 0.3, 64, 0.0, 0.0),
     "Tin Paint": (paint("2a8a8c", 0.03, 0.04), 0.3, 128, 0.35, 0.0),
+    "Harbour Paint": (paint("384c66", 0.05, 0.05), 1.2, 256, 0.05, 0.0),
+    "Plum Plaster": (plaster("6e4a64"), 1.5, 256, 0.0, 0.0),
 }
 
 
