@@ -35,29 +35,16 @@ materials = obj("Materials", components=[
     mat("markerDotMat", (0.85, 0.98, 1.0, 0.8), (0.3, 0.45, 0.5, 1)), mat("rugMat", (0.2, 0.25, 0.45, 1))])
 
 shell = obj("Shell", children=[
-    box("Floor", "floorMat", (0, -0.05, 0), (6, 0.1, 6), extra=[comp("BoxCollider", size=[1, 1, 1])]),
-    box("Ceiling", "ceilingMat", (0, 3.05, 0), (6, 0.1, 6)),
-    box("West Wall", "wallMat", (-3.05, 1.5, 0), (0.1, 3, 6)),
-    box("North Wall", "wallMat", (0, 1.5, 3.05), (6.2, 3, 0.1)),
-    box("South Wall", "wallMat", (0, 1.5, -3.05), (6.2, 3, 0.1)),
-    box("East Wall North", "wallMat", (3.05, 1.5, 0.5), (0.1, 3, 5.0)),
-    box("East Wall South", "wallMat", (3.05, 1.5, -2.75), (0.1, 3, 0.5)),
-    box("East Wall Over Door", "wallMat", (3.05, 2.525, -2.0), (0.1, 0.95, 1.0)),
-    box("Skylight", "skyMat", (0, 3.0, 0.8), (1.6, 0.02, 1.2)),
-    box("Door Frame Left", "trimMat", (2.98, 1.04, -1.48), (0.1, 2.08, 0.06)),
-    box("Door Frame Right", "trimMat", (2.98, 1.04, -2.52), (0.1, 2.08, 0.06)),
-    box("Door Frame Top", "trimMat", (2.98, 2.08, -2.0), (0.1, 0.06, 1.1)),
+    obj("Room 4 Shell", components=[comp("ModelRenderer", model="Models/Room 4", mesh="Room 4 Shell")]),
+    obj("Room 4 Rug", (0, 0, -0.8), components=[comp("ModelRenderer", model="Models/Room 4", mesh="Room 4 Rug")]),
+    obj("Floor", (0, -0.05, 0), scale=(6, 0.1, 6), components=[comp("BoxCollider", size=[1, 1, 1])]),
+    box("Skylight", "skyMat", (0, 3.04, 0.8), (1.6, 0.02, 1.2)),
     box("Corridor Floor", "floorMat", (4.2, -0.05, -2.0), (2.3, 0.1, 1.0)),
     box("Corridor North", "wallMat", (4.2, 1.1, -1.45), (2.3, 2.2, 0.1)),
     box("Corridor South", "wallMat", (4.2, 1.1, -2.55), (2.3, 2.2, 0.1)),
     box("Corridor Ceiling", "ceilingMat", (4.2, 2.15, -2.0), (2.3, 0.1, 1.0)),
     box("Corridor Light", "corridorMat", (5.3, 1.1, -2.0), (0.1, 2.2, 1.0)),
-    box("Rug", "rugMat", (0, 0.006, -0.8), (2.4, 0.012, 1.6)),
-] + [box("Skirting %d" % i, "trimMat", p, s) for i, (p, s) in enumerate([
-    ((-2.99, 0.06, 0), (0.02, 0.12, 6)), ((0, 0.06, 2.99), (6, 0.12, 0.02)), ((0, 0.06, -2.99), (6, 0.12, 0.02))])]
-  + [box("Cornice %d" % i, "trimMat", p, s) for i, (p, s) in enumerate([
-    ((-2.98, 2.96, 0), (0.04, 0.08, 6)), ((0, 2.96, 2.98), (6, 0.08, 0.04)), ((0, 2.96, -2.98), (6, 0.08, 0.04)),
-    ((2.98, 2.96, 0), (0.04, 0.08, 6))])])
+])
 
 # --- life: the star projector turns, the lamp sways, the orrery's planets circle ---
 ambience = obj("Ambience", children=[
@@ -114,9 +101,7 @@ def calc_key(label, digits_shown, op, value, z, y):
 
 
 table = obj("Table", children=[
-    box("Top", "woodMat", (-2.5, 0.78, -0.2), (0.8, 0.05, 1.6)),
-    box("Leg 1", "woodMat", (-2.85, 0.38, -0.95), (0.05, 0.76, 0.05)), box("Leg 2", "woodMat", (-2.15, 0.38, -0.95), (0.05, 0.76, 0.05)),
-    box("Leg 3", "woodMat", (-2.85, 0.38, 0.55), (0.05, 0.76, 0.05)), box("Leg 4", "woodMat", (-2.15, 0.38, 0.55), (0.05, 0.76, 0.05)),
+    obj("Room 4 Table", (-2.5, 0, -0.2), components=[comp("ModelRenderer", model="Models/Room 4", mesh="Room 4 Table")]),
     obj("Chart Board", BOARD, oid="chartBoard", components=[at_spot("atTable", ["tableSpot"]),
         comp("BoolChecker", "allPlaced", isAnd=True, boolCheckersStruct=[{"roomObject": p, "key": "isPlaced", "value": True} for p in piece_ids]),
         comp("BoolChecker", "chartOpen", isAnd=True, boolCheckersStruct=[{"roomObject": "chartFlag", "key": "done", "value": False}]),

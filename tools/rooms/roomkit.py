@@ -197,8 +197,11 @@ def write_shots(path, level, shots):
     """Puts this room's hint pictures into the shared shots file, one line each, keeping the rest."""
     with open(path) as f:
         data = json.load(f)
-    kept = [s for s in data["hints"] if s.get("level") != level]
-    data["hints"] = kept + shots
+    old = data["hints"]
+    at = next((i for i, s in enumerate(old) if s.get("level") == level), len(old))
+    before = [s for s in old[:at] if s.get("level") != level]
+    after = [s for s in old[at:] if s.get("level") != level]
+    data["hints"] = before + shots + after  # the room's pictures stay where they stood
     lines = [json.dumps(s) for s in data["hints"]]
     rest = {k: v for k, v in data.items() if k != "hints"}
     text = "{" + "".join('"%s": %s, ' % (k, json.dumps(v)) for k, v in rest.items())
