@@ -7,8 +7,7 @@
 #include "inventory/item_picture_cache.h"
 #include "platform/app/window.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_file.h"
 #include "platform/scene/scene_object.h"
@@ -86,7 +85,13 @@ TEST_F(ItemPictureCacheTest, ChangedModelOrDamagedFileIsPhotographedAgain) {
         bool newKey;
     };
     const std::vector<Case> cases = {
-        {"recoloured material", [&] { gear->GetComponentInChildren<platform::MeshRenderer>()->material->color.r = 0.1f; }, true},
+        {"another mesh", [&] {
+             auto* drawn = gear->GetComponentInChildren<platform::ModelRenderer>();
+             drawn->enabled = false;
+             auto* other = drawn->object().AddComponent<platform::ModelRenderer>();
+             other->model = "Models/Items";
+             other->mesh = "Brass Key";
+         }, true},
         {"moved part", [&] { gear->transform.children()[0]->localPosition.x += 0.05f; }, true},
         {"damaged file", [&] { platform::WriteFile(File(), {1, 2, 3}); }, false},
         {"picture of another size", [&] { platform::WriteFile(File(), platform::EncodePng(Image{8, 8, std::vector<std::uint8_t>(256, 255)})); }, false},

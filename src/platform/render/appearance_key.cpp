@@ -3,6 +3,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
@@ -33,6 +34,14 @@ bool AddAppearance(KeyHasher& key, const SceneObject& object) {
             k.Value(m->emission);
             k.Value(m->unlit);
         }
+    }
+    for (const ModelRenderer* r : object.GetComponentsInChildren<ModelRenderer>()) {
+        if (!r->enabled || !r->modelData()) continue;
+        k.Value('G');
+        k.Text(r->model);
+        k.Text(r->mesh);
+        k.Value(r->modelData()->contentKey);
+        k.Value(r->transform().localToWorld());
     }
     for (const SpriteRenderer* s : object.GetComponentsInChildren<SpriteRenderer>()) {
         if (!s->enabled || !s->sprite) continue;

@@ -1,6 +1,7 @@
 // A fingerprint of how an object looks: what it and its active children draw (meshes and
-// their materials, pictures by resource path) and where, folded into 64 bits. Equal from run
-// to run while all of that is equal, so a picture drawn of the object can be kept under it.
+// their materials, models by file, mesh and the file's bytes, pictures by resource path) and
+// where, folded into 64 bits. Equal from run to run while all of that is equal, so a picture
+// drawn of the object can be kept under it.
 #pragma once
 
 #include <cstdint>

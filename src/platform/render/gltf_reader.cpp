@@ -206,7 +206,7 @@ bool AppendPrimitive(const Streams& streams, const tinygltf::Primitive& p, int m
 
 }  // namespace
 
-std::unique_ptr<Model> ReadBinary(const std::string& absolutePath, std::string& error) {
+std::unique_ptr<Model> ReadBinary(const std::vector<unsigned char>& bytes, std::string& error) {
     tinygltf::TinyGLTF reader;
     reader.SetImageLoader(
         [](tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
@@ -215,7 +215,8 @@ std::unique_ptr<Model> ReadBinary(const std::string& absolutePath, std::string& 
         nullptr);
     tinygltf::Model file;
     std::string err, warn;
-    if (!reader.LoadBinaryFromFile(&file, &err, &warn, absolutePath)) {
+    if (bytes.empty() || !reader.LoadBinaryFromMemory(&file, &err, &warn, bytes.data(),
+                                                       static_cast<unsigned int>(bytes.size()))) {
         error = "not a readable glTF binary file" + (err.empty() ? std::string() : " (" + err + ")");
         while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
         return nullptr;

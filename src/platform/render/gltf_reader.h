@@ -4,12 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/model.h"
 
 namespace platform::gltf {
 
-// The model in the file, or null with `error` saying what is wrong with it.
-std::unique_ptr<Model> ReadBinary(const std::string& absolutePath, std::string& error);
+// The model in a file's bytes, or null with `error` saying what is wrong with it.
+std::unique_ptr<Model> ReadBinary(const std::vector<unsigned char>& bytes, std::string& error);
 
 }  // namespace platform::gltf

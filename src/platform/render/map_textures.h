@@ -1,8 +1,10 @@
 // The textures models are drawn with, by resource path under assets/Models/ ("Textures/Oak"
-// is Textures/Oak.jpg or .png there). Each is read and uploaded once a context, mipmapped,
-// repeating, with anisotropic filtering where the driver offers it; the pixels are dropped
-// once on the GPU. Colour maps and lightmaps are sRGB, occlusion maps linear. A map that
-// cannot be read is white, so the mesh still draws, and is reported once.
+// is Textures/Oak.jpg or .png there). Each is read and uploaded once a context; the pixels are
+// dropped once on the GPU. Colour maps are sRGB, mipmapped and repeating, with anisotropic
+// filtering where the driver offers it. Lightmaps (sRGB) and occlusion maps (linear) are
+// atlases of small islands holding smooth light, so they get no mip levels, which would blend
+// islands with the empty space between them. A map that cannot be read is white, so the mesh
+// still draws, and is reported once.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +13,7 @@
 
 namespace platform::gl {
 
-enum class MapKind { Srgb, Linear };
+enum class MapKind { Colour, Light, Occlusion };
 
 class MapTextures {
 public:

@@ -3,9 +3,11 @@
 // colours and the extras naming texture maps. Anything else in the file is ignored.
 #include "platform/render/model.h"
 
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
+#include "platform/render/appearance_key.h"
 #include "platform/render/gltf_reader.h"
 #include "platform/scene/resources.h"
 
@@ -40,9 +42,14 @@ std::string Model::MeshNames() const {
 std::unique_ptr<Model> ReadModelFile(const std::string& absolutePath, const std::string& resourcePath,
                                      ModelError* error) {
     ModelError failure{resourcePath + ".glb", ""};
-    std::unique_ptr<Model> model = gltf::ReadBinary(absolutePath, failure.what);
+    std::ifstream in(absolutePath, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::unique_ptr<Model> model = gltf::ReadBinary(bytes, failure.what);
     if (model) {
         model->file = resourcePath;
+        KeyHasher key;
+        key.Bytes(bytes.data(), bytes.size());
+        model->contentKey = key.value();
         return model;
     }
     if (error) *error = failure;

@@ -63,6 +63,7 @@ struct ModelMesh {
 
 struct Model {
     std::string file;  // resource path, "Models/Room 1"
+    std::uint64_t contentKey = 0;  // a fingerprint of the file's bytes
     std::vector<ModelMaterial> materials;
     std::vector<ModelMesh> meshes;
 

@@ -68,9 +68,9 @@ void ModelDrawer::BindLight(const std::string& lightmap, float lightmapScale, co
     glUniform1i(program_.lightMode, lightmap.empty() ? gl::kLitByLamps : gl::kLitByLightmap);
     glUniform1f(program_.lightmapScale, lightmapScale);
     glActiveTexture(GL_TEXTURE0 + gl::kLightmapUnit);
-    glBindTexture(GL_TEXTURE_2D, maps_.Get(lightmap, gl::MapKind::Srgb));
+    glBindTexture(GL_TEXTURE_2D, maps_.Get(lightmap, gl::MapKind::Light));
     glActiveTexture(GL_TEXTURE0 + gl::kOcclusionUnit);
-    glBindTexture(GL_TEXTURE_2D, maps_.Get(occlusionMap, gl::MapKind::Linear));
+    glBindTexture(GL_TEXTURE_2D, maps_.Get(occlusionMap, gl::MapKind::Occlusion));
     glActiveTexture(GL_TEXTURE0 + gl::kBaseMapUnit);
 }
 
@@ -78,7 +78,7 @@ int ModelDrawer::DrawParts(const Model& model, const std::vector<ModelPart>& par
     int calls = 0;
     for (const ModelPart& part : parts) {
         const ModelMaterial& m = model.materials[static_cast<size_t>(part.material)];
-        glBindTexture(GL_TEXTURE_2D, maps_.Get(m.baseColorMap, gl::MapKind::Srgb));
+        glBindTexture(GL_TEXTURE_2D, maps_.Get(m.baseColorMap, gl::MapKind::Colour));
         glUniform4f(program_.baseColor, m.baseColor.r, m.baseColor.g, m.baseColor.b, m.baseColor.a);
         glUniform1f(program_.specular, m.specular);
         glUniform1f(program_.emissive, m.emissive);

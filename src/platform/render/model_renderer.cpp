@@ -25,6 +25,7 @@ ModelRenderer::~ModelRenderer() {
 
 void ModelRenderer::OnCreate() {
     Roster().push_back(this);
+    if (model.empty()) return;  // made in code: the names come later
     if (const std::optional<ContentProblem>& problem = Resolve()) {
         std::cerr << "ModelRenderer on '" << object().name << "', field '" << problem->field << "': " << problem->what
                   << "\n";
@@ -39,8 +40,12 @@ void ModelRenderer::OnCreate() {
 std::optional<ContentProblem> ModelRenderer::CheckLoaded() const { return Resolve(); }
 
 const std::optional<ContentProblem>& ModelRenderer::Resolve() const {
-    if (resolved_) return problem_;
+    if (resolved_ && resolvedModel_ == model && resolvedMesh_ == mesh) return problem_;
     resolved_ = true;
+    resolvedModel_ = model;
+    resolvedMesh_ = mesh;
+    model_ = nullptr;
+    mesh_ = nullptr;
     if (model.empty()) return problem_ = ContentProblem{"model", "no model file named"};
     ModelError error;
     const Model* found = LoadModel(model, &error);

@@ -39,10 +39,11 @@ public:
     static const std::vector<ModelRenderer*>& All();
 
 private:
-    // What is wrong with the model and mesh names, or nothing. Looked up once: the names are
-    // data, read before the renderer is first asked.
+    // What is wrong with the model and mesh names, or nothing. Looked up again only when the
+    // names change (a renderer made in code gets them after it is created).
     const std::optional<ContentProblem>& Resolve() const;
 
+    mutable std::string resolvedModel_, resolvedMesh_;
     mutable bool resolved_ = false;
     mutable std::optional<ContentProblem> problem_;
     mutable const Model* model_ = nullptr;

@@ -74,6 +74,7 @@ def bake_lightmap(objects, name, out_dir, size, samples):
     px = array("f", [0.0]) * (size * size * 4)
     image.pixels.foreach_get(px)
     # exposure: the brightest 0.5 % may clip, the rest keeps its gradations
+    px = _smooth(px, size)
     lum = sorted(max(px[i], px[i + 1], px[i + 2]) for i in range(0, len(px), 16))
     scale = max(lum[int(len(lum) * 0.995)], 1e-3)
     scale = float("%.3f" % scale)
@@ -89,6 +90,30 @@ def bake_lightmap(objects, name, out_dir, size, samples):
         o.data["lightmap"] = "Textures/" + name
         o.data["lightmapScale"] = scale
     return scale
+
+
+def _smooth(px, size):
+    """A light 3x3 blur of the baked light: Debian's Cycles has no denoiser, and what noise
+    the samples leave is finer than any lighting detail a lightmap texel can hold. Texels of
+    empty atlas space (black) neither give nor take."""
+    out = array("f", px)
+    row = size * 4
+    for y in range(1, size - 1):
+        base = y * row
+        for x in range(1, size - 1):
+            i = base + x * 4
+            if px[i] + px[i + 1] + px[i + 2] <= 0.0:
+                continue
+            for c in range(3):
+                total, weight = px[i + c] * 4.0, 4.0
+                for j, w in ((i - 4, 2.0), (i + 4, 2.0), (i - row, 2.0), (i + row, 2.0),
+                             (i - row - 4, 1.0), (i - row + 4, 1.0), (i + row - 4, 1.0), (i + row + 4, 1.0)):
+                    v = px[j + c]
+                    if px[j] + px[j + 1] + px[j + 2] > 0.0:
+                        total += v * w
+                        weight += w
+                out[i + c] = total / weight
+    return out
 
 
 def bake_occlusion(objects, name, out_dir, size, samples, distance=0.25):

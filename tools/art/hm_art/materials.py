@@ -153,7 +153,7 @@ def leather(base):
         u, v = g.u, g.v
         c = g.cells(u, v, 10.0, 10.0)
         wear = g.noise(u, v, 1.0, 1.0, detail=4) - 0.5
-        return g.scale_color(hexc(base), g.clamp01(c * 1.4) * 0.18 + 0.86 + wear * 0.2)
+        return g.scale_color(hexc(base), g.clamp01(c * 1.4) * 0.08 + 0.94 + wear * 0.08)
     return build
 
 
@@ -217,7 +217,7 @@ LIBRARY = {
     "Plaster": (plaster("d9ccb0"), 1.5, 256, 0.0, 0.0),
     "Ceiling": (plaster("ece6da", 0.04), 1.5, 256, 0.0, 0.0),
     "Trim Paint": (paint("efe8d8"), 0.6, 256, 0.08, 0.0),
-    "Cabinet Paint": (paint("5f7f6e"), 0.6, 256, 0.08, 0.0),
+    "Cabinet Paint": (paint("5f7f6e", 0.04, 0.02), 0.6, 256, 0.08, 0.0),
     "Door Paint": (paint("2f4a63"), 0.8, 256, 0.08, 0.0),
     "Brass": (metal("c8963e"), 0.3, 256, 0.9, 0.0),
     "Steel": (metal("9aa2aa", 0.12), 0.3, 256, 0.6, 0.0),

@@ -57,7 +57,8 @@ class Builder:
             self.materials.append(material)
         return self.materials.index(material)
 
-    def add(self, part, material, grain_axis=None, uv_fn=None, smooth=False, keep=None, drop=None):
+    def add(self, part, material, grain_axis=None, uv_fn=None, smooth=False, keep=None, drop=None,
+            double_sided=False):
         """Takes over a part's bmesh (already placed), unwraps it and merges it in. `keep` or
         `drop` (game-space directions) remove faces never seen: only faces turned toward
         `keep` stay, faces turned toward `drop` go (a wall's outside, a floor's underside)."""
@@ -72,6 +73,9 @@ class Builder:
             uv_fn(part, uv)
         else:
             _box_uv(part, uv, materials.tile_metres(material), seed_of("%s/%d" % (self.name, self.parts)), grain_axis)
+        if double_sided:  # a thin open surface (a lamp shade) seen from inside as well
+            dup = bmesh.ops.duplicate(part, geom=list(part.faces))
+            bmesh.ops.reverse_faces(part, faces=[g for g in dup["geom"] if isinstance(g, bmesh.types.BMFace)])
         index = self._material_index(material)
         for f in part.faces:
             f.material_index = index

@@ -16,6 +16,7 @@ from mathutils import Vector
 from hm_art import bake, export
 from hm_art.common import G, set_world
 from hm_art.shapes import Builder, board, cylinder, frame, knob, lathe, profile_run, screw
+from props import items
 
 FILE = "Room 1"
 ROOM_W, ROOM_D, ROOM_H = 6.0, 8.0, 3.0  # x from -3 to 3, z from -4 to 4
@@ -163,7 +164,7 @@ def desk_lamp():
                 (x, y, z), segments=24), "Brass", smooth=True)
     b.add(cylinder(0.008, 0.34, (x, y + 0.2, z), segments=10), "Brass", smooth=True)
     b.add(lathe([(0.15, 0.28), (0.09, 0.46)], (x, y, z), segments=28, cap_top=False, cap_bottom=False),
-          "Fabric", smooth=True)
+          "Fabric", smooth=True, double_sided=True)
     b.add(lathe([(0.0, 0.33), (0.03, 0.34), (0.035, 0.37), (0.02, 0.41), (0.0, 0.415)], (x, y, z), segments=12),
           "Lamp Glow", smooth=True)
     return b.finish(PIVOTS["Desk Lamp"])
@@ -248,7 +249,7 @@ def ceiling_lamp():
     b.add(lathe([(0.0, 0.39), (0.07, 0.39), (0.06, 0.4), (0.0, 0.4)], (x, y, z), segments=20), "Brass", smooth=True)
     b.add(cylinder(0.006, 0.36, (x, y + 0.21, z), segments=8), "Brass", smooth=True)
     b.add(lathe([(0.26, -0.04), (0.24, 0.02), (0.1, 0.06)], (x, y, z), segments=32, cap_top=False,
-                cap_bottom=False), "Fabric", smooth=True)
+                cap_bottom=False), "Fabric", smooth=True, double_sided=True)
     b.add(lathe([(0.0, -0.12), (0.05, -0.1), (0.055, -0.06), (0.03, -0.01), (0.0, 0.0)], (x, y, z), segments=14),
           "Lamp Glow", smooth=True)
     return b.finish(PIVOTS["Ceiling Lamp"])
@@ -306,10 +307,14 @@ def note():
     bm = _bm.new()
     bm.from_mesh(obj.data)
     bpy.data.objects.remove(obj)
-    # Blender's text lies in its x-y plane: stand it flat on the paper, reading from the room side
+    # Blender's text lies in its x-y plane, read from +z. The game's frame is mirrored against
+    # that, so the letters are mirrored first, then laid flat on the paper reading from the
+    # room side (the table spot looks along -x).
     from mathutils import Matrix
+    _bm.ops.scale(bm, vec=Vector((-1.0, 1.0, 1.0)), verts=bm.verts)
+    _bm.ops.reverse_faces(bm, faces=bm.faces)
     m = (Matrix.Translation(Vector((x, y + 0.0025, z))) @ Matrix.Rotation(math.radians(14), 4, "Y")
-         @ Matrix.Rotation(math.radians(90), 4, "Y") @ Matrix.Rotation(math.radians(90), 4, "X"))
+         @ Matrix.Rotation(math.radians(90), 4, "Y") @ Matrix.Rotation(math.radians(-90), 4, "X"))
     _bm.ops.transform(bm, matrix=m, verts=bm.verts)
     b.add(bm, "Ink")
     return b.finish(PIVOTS["Note"])
@@ -396,23 +401,14 @@ def stick():
 def tin():
     """The tin on top of the bookcase: teal with a brass lid, standing clear against the wood."""
     b = Builder("Tin")
-    x, y, z = PIVOTS["Tin"]
-    b.add(cylinder(0.1, 0.12, (x, y, z), segments=28, bevel=0.004), "Tin Paint", smooth=True)
-    b.add(cylinder(0.105, 0.014, (x, y + 0.065, z), segments=28, bevel=0.003), "Brass", smooth=True)
-    b.add(cylinder(0.102, 0.01, (x, y - 0.03, z), segments=28), "Brass", smooth=True)
+    items.tin_parts(b, *PIVOTS["Tin"])
     return b.finish(PIVOTS["Tin"])
 
 
 def fitted_gear():
     b = Builder("Fitted Gear")
     x, y, z = PIVOTS["Fitted Gear"]
-    b.add(cylinder(0.085, 0.017, (x, y, z), segments=32, rot_x=90, bevel=0.003), "Brass", smooth=True)
-    b.add(cylinder(0.025, 0.024, (x, y, z - 0.012), segments=16, rot_x=90, bevel=0.002), "Steel", smooth=True)
-    for k in range(10):
-        a = 360.0 * k / 10
-        r = 0.092
-        b.add(board((0.026, 0.03, 0.017), (x + r * math.cos(math.radians(a)), y + r * math.sin(math.radians(a)), z),
-                    bevel=0.003, rot_z=a), "Brass")
+    items.gear_parts(b, x, y, z, z - 0.012)
     return b.finish(PIVOTS["Fitted Gear"])
 
 
@@ -421,7 +417,7 @@ def fitted_gear():
 def lights():
     set_world((0.55, 0.7, 0.95), 1.2)
     sun = bpy.data.lights.new("Sun", "SUN")
-    sun.energy = 4.0
+    sun.energy = 9.0
     sun.angle = math.radians(3.0)
     sun.color = (1.0, 0.9, 0.75)
     o = bpy.data.objects.new("Sun", sun)
