@@ -17,6 +17,8 @@ public:
     FixedSizeCodeLock* fixedSizeCodeLock = nullptr;
     int code = 0;
 
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
+
 protected:
     void DoAction() override;
 };
@@ -25,6 +27,8 @@ class EnterLEDCode : public ObjectAction {
 public:
     LEDCodeLock* ledCodeLock = nullptr;
     int code = 0;
+
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -35,6 +39,8 @@ public:
     SequenceLock* sequenceLock = nullptr;
     int code = 0;
 
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
+
 protected:
     void DoAction() override;
 };
@@ -43,6 +49,8 @@ class EnterSequenceSprite : public ObjectAction {
 public:
     SequenceSprite* sequenceSprite = nullptr;
     int code = 0;
+
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -53,6 +61,8 @@ public:
     UpDownSpriteLock* upDownSpriteLock = nullptr;
     int pos = 0;
     bool isUp = true;
+
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;

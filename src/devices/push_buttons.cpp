@@ -5,6 +5,7 @@
 
 #include "core/sound_effects.h"
 #include "core/stand_spot.h"
+#include "devices/required_references.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
@@ -90,6 +91,11 @@ void ObjectButtonSpriteCounter::UpdateSprites(int value) {
 void ObjectSpriteButton::OnStart() {
     PushButton::OnStart();
     Value(*this);
+}
+
+std::optional<platform::ContentProblem> ObjectSpriteButton::CheckLoaded() const {
+    if (auto problem = PushButton::CheckLoaded()) return problem;
+    return FirstMissing({{"objectSpriteResource", objectSpriteResource}, {"spriteRenderer", spriteRenderer}});
 }
 
 void ObjectSpriteButton::AfterLoad() { ShowValue(); }

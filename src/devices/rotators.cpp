@@ -5,6 +5,7 @@
 
 #include "core/record_match.h"
 #include "devices/axis_angle.h"
+#include "devices/required_references.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/transform.h"
 
@@ -71,6 +72,28 @@ bool RotatorDirChecker::Check() {
     return MatchRecords(rotatorDirCheckersStruct, isAnd, [](const RotatorDirCheckerStruct& r) {
         return r.rotatorConstant->isClockwise == r.isClockwise;
     });
+}
+
+std::optional<platform::ContentProblem> SetRotator::CheckLoaded() const {
+    return FirstMissingIn("rotatorStructs", rotatorStructs, "rotator", [](const RotatorStruct& r) { return r.rotator; });
+}
+
+std::optional<platform::ContentProblem> SetRotatorConstant::CheckLoaded() const {
+    return FirstMissingIn("rotatorConstantStructs", rotatorConstantStructs, "rotatorConstant",
+                          [](const RotatorConstantStruct& r) { return r.rotatorConstant; });
+}
+
+std::optional<platform::ContentProblem> SwitchRotatorDir::CheckLoaded() const {
+    return FirstMissing({{"rotatorConstant", rotatorConstant}});
+}
+
+std::optional<platform::ContentProblem> RotatorChecker::CheckLoaded() const {
+    return FirstMissing({{"rotator", rotator}});
+}
+
+std::optional<platform::ContentProblem> RotatorDirChecker::CheckLoaded() const {
+    return FirstMissingIn("rotatorDirCheckersStruct", rotatorDirCheckersStruct, "rotatorConstant",
+                          [](const RotatorDirCheckerStruct& r) { return r.rotatorConstant; });
 }
 
 REGISTER_COMPONENT(Rotator, RoomObject, FIELD(isActivated), FIELD(isClockwise), FIELD(orientation), FIELD(speed));

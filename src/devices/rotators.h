@@ -68,6 +68,7 @@ REGISTER_RECORD(RotatorConstantStruct, FIELD(rotatorConstant), FIELD(isActivated
 class SetRotator : public ObjectAction {
 public:
     std::vector<RotatorStruct> rotatorStructs;
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -76,6 +77,7 @@ protected:
 class SetRotatorConstant : public ObjectAction {
 public:
     std::vector<RotatorConstantStruct> rotatorConstantStructs;
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -84,6 +86,7 @@ protected:
 class SwitchRotatorDir : public ObjectAction {
 public:
     RotatorConstant* rotatorConstant = nullptr;
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -96,6 +99,7 @@ public:
     bool isActivated = false;
 
     bool Check() override;
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 };
 
 struct RotatorDirCheckerStruct {
@@ -111,6 +115,7 @@ public:
     bool isAnd = false;
 
     bool Check() override;
+    std::optional<platform::ContentProblem> CheckLoaded() const override;
 };
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "devices/required_references.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
@@ -24,6 +25,10 @@ void SpriteDisplay::UpdateSprite(bool isForward) {
 
 void SpriteDisplay::Show() {
     if (spriteRenderer && pos >= 0 && pos < static_cast<int>(sprites.size())) spriteRenderer->sprite = sprites[pos];
+}
+
+std::optional<platform::ContentProblem> SpriteDisplayAction::CheckLoaded() const {
+    return FirstMissing({{"spriteDisplay", spriteDisplay}});
 }
 
 void SpriteDisplayAction::DoAction() { spriteDisplay->UpdateSprite(isForward); }

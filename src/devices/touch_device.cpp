@@ -4,6 +4,7 @@
 #include "core/hero.h"
 #include "core/room_controller.h"
 #include "core/stand_spot.h"
+#include "devices/required_references.h"
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -26,6 +27,11 @@ Hero* TouchDevice::hero() const { return roomController ? roomController->hero :
 bool TouchDevice::HeroLetsTouch() const {
     const Hero* h = hero();
     return h && h->curSpot == spot && !h->isMoving && !h->isPaused && !h->isAnimating;
+}
+
+// Without the room (its hero) or the spot it is worked from, a device never takes a touch.
+std::optional<platform::ContentProblem> TouchDevice::CheckLoaded() const {
+    return FirstMissing({{"roomController", roomController}, {"spot", spot}});
 }
 
 void TouchDevice::Update() {

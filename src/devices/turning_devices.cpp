@@ -5,6 +5,7 @@
 #include "core/pointer_drag.h"
 #include "devices/axis_angle.h"
 #include "devices/circle_gesture.h"
+#include "devices/required_references.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
@@ -92,6 +93,17 @@ void Crank::AfterLoad() {
         rotationValue = AxisCoordinate(targetControl->localPosition, controlOrientation) * controlMoveUnit;
     else if (isControlRotate && controlRotateUnit != 0)
         rotationValue = AngleOnAxis(targetControl->localRotation, controlOrientation) * controlRotateUnit;
+}
+
+std::optional<platform::ContentProblem> Crank::CheckLoaded() const {
+    if (auto problem = TouchDevice::CheckLoaded()) return problem;
+    if ((isControlMove || isControlRotate) && !targetControl)
+        return platform::ContentProblem{"targetControl", "needs a reference"};
+    if (isControlMove && controlPosition == 0)
+        return platform::ContentProblem{"controlPosition", "must not be 0 when isControlMove is set"};
+    if (isControlRotate && controlRotation == 0)
+        return platform::ContentProblem{"controlRotation", "must not be 0 when isControlRotate is set"};
+    return std::nullopt;
 }
 
 void Crank::UpdateControl() {
