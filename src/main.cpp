@@ -71,7 +71,5 @@ int main(int argc, char** argv) {
     platform::Runtime runtime;
     platform::Runner runner(*options);
     if (!runner.Start()) return 1;
-    while (runner.Step()) {
-    }
-    return runner.Finish();
+    return runner.RunToEnd();
 }

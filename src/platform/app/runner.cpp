@@ -124,7 +124,9 @@ bool Runner::Step() {
     FeedTaps(frame_);
     Runtime::Get().Frame();
     ++frame_;
-    if (options_.frames < 0) Pace();
+#ifndef __EMSCRIPTEN__
+    if (options_.frames < 0) Pace();  // the browser paces by its animation frames
+#endif
     return true;
 }
 
@@ -143,6 +145,14 @@ void Runner::Pace() {
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     frameStart_ = std::max(frameStart_ + period, Seconds() - period);
 }
+
+#ifndef __EMSCRIPTEN__
+int Runner::RunToEnd() {
+    while (Step()) {
+    }
+    return Finish();
+}
+#endif
 
 int Runner::Finish() {
     if (options_.screenshot.empty()) return 0;

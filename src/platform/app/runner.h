@@ -44,6 +44,10 @@ public:
     bool Step();
     // Writes the screenshot if one was asked for; the process's exit status.
     int Finish();
+    // Start() must have succeeded. Runs frames until the run is over and returns Finish().
+    // In the browser the page's animation frames drive Step() instead, and this never
+    // returns: the runner and everything on the caller's stack stay alive for the page's life.
+    int RunToEnd();
 
 private:
     void FeedTaps(int frame);

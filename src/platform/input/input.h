@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <cstdio>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -105,8 +106,15 @@ struct Input {
 };
 
 // Input for tests and scripted runs: events queued now reach the game in the next frame.
+// With $HOLLOWMERE_RECORD_INPUT naming a file, every event queued is also appended to it as a
+// line of JSON with the frame count at the time, so another build can replay the same touches.
 class ScriptedInput {
 public:
+    ScriptedInput();
+    ~ScriptedInput();
+    ScriptedInput(const ScriptedInput&) = delete;
+    ScriptedInput& operator=(const ScriptedInput&) = delete;
+
     void Press(Vec2 position, int finger = 0);
     void Move(Vec2 position, int finger = 0);
     void Release(int finger = 0);
@@ -123,7 +131,9 @@ private:
         Key key;
     };
     void Pump(InputSystem& input);
+    void Queue(const Event& event);
     std::vector<Event> pending_;
+    std::FILE* record_ = nullptr;
     std::vector<Vec2> lastPosition_ = std::vector<Vec2>(10, Vec2(0));
     std::vector<Key> releaseNext_;
 };

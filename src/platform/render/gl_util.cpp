@@ -2,7 +2,7 @@
 // The preamble is chosen at compile time: browsers get GLES 3.0 with explicit precision.
 #include "platform/render/gl_util.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // photo.cpp), all sharing renderer_impl.h.
 #include "platform/render/renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/gl_util.h"
 #include "platform/render/mesh_renderer.h"

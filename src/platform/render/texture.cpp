@@ -2,7 +2,7 @@
 // pictures are shown near their own size.
 #include "platform/render/texture.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <utility>
 

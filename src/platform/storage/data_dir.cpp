@@ -4,6 +4,9 @@
 
 #include "platform/app/services.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <pwd.h>
 #include <unistd.h>
 
@@ -34,6 +37,9 @@ std::string WithoutTrailingSlashes(std::string path) {
 std::string ChooseDataDir() {
     if (std::string explicitDir = NonEmptyEnv("HOLLOWMERE_DATA_DIR"); !explicitDir.empty())
         return explicitDir;
+#ifdef __EMSCRIPTEN__
+    return "/data";  // mounted on IndexedDB by the page before the game starts
+#endif
     if (std::string xdg = NonEmptyEnv("XDG_DATA_HOME"); !xdg.empty())
         return WithoutTrailingSlashes(xdg) + "/hollowmere";
     return WithoutTrailingSlashes(HomeDir()) + "/.local/share/hollowmere";
@@ -52,6 +58,12 @@ std::string DataDir() {
     std::string dir = WithoutTrailingSlashes(ChooseDataDir());
     EnsureDirectory(dir);
     return dir;
+}
+
+void DataChanged() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.hmDataChanged) Module.hmDataChanged(); });
+#endif
 }
 
 }  // namespace platform

@@ -115,6 +115,7 @@ bool RemoveDir(const std::string& relative) {
     if (status.type() == fs::file_type::not_found) return true;
     if (status.type() != fs::file_type::directory) return false;
     fs::remove_all(*path, error);
+    DataChanged();
     return !error;
 }
 
@@ -147,13 +148,19 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& relative) {
 bool WriteFile(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
     std::optional<std::string> path = DataPath(relative);
     if (!path || relative.empty()) return false;
-    return WriteFileAt(*path, bytes);
+    bool written = WriteFileAt(*path, bytes);
+    if (written) DataChanged();
+    return written;
 }
 
 bool DeleteFile(const std::string& relative) {
     std::optional<std::string> path = DataPath(relative);
     if (!path || relative.empty()) return false;
-    return ::unlink(path->c_str()) == 0 || errno == ENOENT;
+    if (::unlink(path->c_str()) == 0) {
+        DataChanged();
+        return true;
+    }
+    return errno == ENOENT;
 }
 
 std::optional<double> FileCreationTime(const std::string& relative) {

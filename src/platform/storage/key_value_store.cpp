@@ -150,6 +150,11 @@ bool KeyValueStore::Run(sqlite3_stmt* statement, const char* verb, const std::st
     return done;
 }
 
+bool KeyValueStore::Stored(bool changed) const {
+    if (changed && persistent_) DataChanged();
+    return changed;
+}
+
 bool KeyValueStore::Has(const std::string& key) const { return Get(key).has_value(); }
 
 std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
@@ -179,13 +184,13 @@ bool KeyValueStore::Set(const std::string& key, const std::string& value) {
     if (!set_) return false;
     BindKey(set_, key);
     sqlite3_bind_blob(set_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    return Run(set_, "storing", key);
+    return Stored(Run(set_, "storing", key));
 }
 
 bool KeyValueStore::Delete(const std::string& key) {
     if (!delete_) return false;
     BindKey(delete_, key);
-    return Run(delete_, "deleting", key);
+    return Stored(Run(delete_, "deleting", key));
 }
 
 KeyValueStore& Store() {

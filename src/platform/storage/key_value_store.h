@@ -39,6 +39,7 @@ private:
     OpenResult OpenAt(const std::string& location);
     void Close();
     bool Run(sqlite3_stmt* statement, const char* verb, const std::string& key) const;
+    bool Stored(bool changed) const;  // passes `changed` on, telling the data directory
 
     std::string path_;
     bool persistent_ = false;

@@ -3,7 +3,7 @@
 // renderer's UI pass lets the painter change any state but the target.
 #include "platform/ui/ui_draw.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <cstddef>

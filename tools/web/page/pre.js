@@ -1,0 +1,54 @@
+// Runs inside the game's script before the game starts. The data folder /data lives in
+// IndexedDB: it is read in before main() and written back after every change the game makes,
+// and once more when the page is hidden or left. The hooks below are what the game's
+// platform calls on the page (see src/platform/app/runner_web.cpp).
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('hollowmere-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('hollowmere: saved data could not be read: ' + error);
+    removeRunDependency('hollowmere-data');
+  });
+  var query = new URLSearchParams(location.search);
+  if (query.has('step')) {
+    // Frames only when the page's script asks for them, at a fixed step.
+    Module.hmStepped = true;
+    Module.arguments = ['--frames', '1000000000'];
+  }
+  if (query.has('scene')) Module.arguments = (Module.arguments || []).concat(['--scene', query.get('scene')]);
+});
+
+// Writes /data back to IndexedDB. A write asked for while one is under way runs after it,
+// so the last change always reaches the disk. `hmSaves` counts finished writes.
+(function () {
+  var busy = false, again = false;
+  Module.hmSaves = 0;
+  Module.hmDataChanged = function () {
+    if (busy) { again = true; return; }
+    busy = true;
+    FS.syncfs(false, function (error) {
+      busy = false;
+      if (error) console.warn('hollowmere: saving failed: ' + error);
+      else Module.hmSaves++;
+      if (again) { again = false; Module.hmDataChanged(); }
+    });
+  };
+  Module.hmSaving = function () { return busy || again; };
+  function flush() { if (typeof FS !== 'undefined' && FS.syncfs && Module.calledRun) Module.hmDataChanged(); }
+  window.addEventListener('pagehide', flush);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') flush();
+  });
+})();
+
+// Frame times in milliseconds, the first frame's moment, and the run's end.
+Module.hmFrameTimes = [];
+Module.hmFrameDone = function (ms) {
+  if (Module.hmFirstFrameAt === undefined) {
+    Module.hmFirstFrameAt = performance.now();
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  }
+  if (Module.hmFrameTimes.length < 100000) Module.hmFrameTimes.push(ms);
+};
