@@ -8,10 +8,19 @@ PACKAGES := build-essential cmake pkg-config \
   libgl1-mesa-dri libegl-mesa0 libegl1 fonts-dejavu-core \
   libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
 
+# The browser build (WebAssembly + WebGL 2): libraries built once from Debian's source packages
+# into WEB_DEPS, the game into WEB_BUILD; tested in Debian's headless Chromium.
+WEB_BUILD ?= build-web
+WEB_DEPS ?= $(HOME)/.cache/hollowmere/web-deps
+JOBS ?= $$(nproc)
+WEB_PACKAGES := emscripten node-acorn dpkg-dev tcl chromium nodejs
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_TEST := tools/web/test
+
 # Blender (and the numpy its glTF exporter needs) only for `make art`.
 ART_PACKAGES := blender python3-numpy
 
-.PHONY: deps install-packages build run test bench art clean
+.PHONY: deps install-packages build run test bench art clean web-deps web serve-web test-web bench-web
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -44,4 +53,36 @@ art:
 	blender -b --factory-startup -noaudio -P tools/art/build.py -- assets/Models
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
+
+web-deps: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_PACKAGES)"
+	@command -v npm >/dev/null 2>&1 || $(MAKE) --no-print-directory install-packages WANTED="npm"
+	tools/web/build-deps.sh $(WEB_DEPS) $(JOBS)
+
+# The desktop build supplies the generated sounds and pictures the page's package carries.
+web: web-deps
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) --target hm_generated -j$(JOBS)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DHM_WEB_PREFIX=$(WEB_DEPS) -DHM_WEB_GENERATED=$(abspath $(BUILD))/generated
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+
+serve-web: web
+	node tools/web/serve.mjs $(WEB_BUILD) 8080
+
+$(WEB_TEST)/node_modules/.package-lock.json: $(WEB_TEST)/package-lock.json
+	cd $(WEB_TEST) && npm ci --no-audit --no-fund
+	touch $@
+
+# The desktop walkthrough of Room 1 records its touches; the browser plays them back.
+test-web: web build $(WEB_TEST)/node_modules/.package-lock.json
+	rm -f $(WEB_BUILD)/room1-touches.jsonl
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_RECORD_INPUT=$(abspath $(WEB_BUILD))/room1-touches.jsonl \
+	  $(BUILD)/hollowmere_tests --gtest_filter=Room1Walkthrough.TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_DATA_DIR=$$(mktemp -d) \
+	  $(BUILD)/hollowmere --frames 120 --size 1280x720 --screenshot $(WEB_BUILD)/desktop-frame.png
+	node $(WEB_TEST)/web_test.mjs --dir $(WEB_BUILD) --touches $(WEB_BUILD)/room1-touches.jsonl \
+	  --desktop-shot $(WEB_BUILD)/desktop-frame.png --desktop-frame 120
+
+bench-web: web $(WEB_TEST)/node_modules/.package-lock.json
+	node $(WEB_TEST)/web_test.mjs --dir $(WEB_BUILD) --bench-only

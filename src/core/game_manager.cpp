@@ -3,6 +3,8 @@
 // work (hiders and the like) runs after the whole sequence.
 #include "core/game_manager.h"
 
+#include "platform/app/screen.h"
+
 #include "core/hero.h"
 #include "core/interactable.h"
 #include "core/room_controller.h"
@@ -16,6 +18,7 @@
 #include "panels/game_photos_controller.h"
 #include "panels/screenshot_handler.h"
 #include "panels/game_ui_controller.h"
+#include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/light.h"
 #include "persistence/room_loader.h"
@@ -51,7 +54,10 @@ void GameManager::OnFirstFrame() {
     RecordLevel();
     PlaySoundEffect("Menu");
     started_ = true;
+    platform::Screen::SetKeptAwake(true);  // a long look at the room must not dim the screen
 }
+
+void GameManager::OnDestroy() { platform::Screen::SetKeptAwake(false); }
 
 // A missing template, or one without a RoomController on its root, is a content error.
 void GameManager::CreateRoom() {

@@ -60,6 +60,7 @@ public:
     bool levelCompleted() const { return levelCompleted_; }
 
     void OnFirstFrame() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -23,7 +23,10 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Routines hand control from one coroutine to the next (symmetric transfer), which clang
 # builds from WebAssembly tail calls; every browser with WebGL 2 from 2024 on runs them.
-add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+# Only those: clang 14 also turns ordinary calls that pass a struct by value into tail calls
+# that read the copy after the caller's frame is gone (a collider's centre came out as
+# garbage), so sibling-call optimisation stays off.
+add_compile_options(-mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 
 target_include_directories(hm_deps SYSTEM INTERFACE

@@ -1,12 +1,18 @@
 // Drawable size; see screen.h.
 #include "platform/app/screen.h"
 
+#include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
 int gWidth = 1280;
 int gHeight = 720;
 float gDpi = Screen::kDefaultDpi;
+bool gKeptAwake = false;
 }  // namespace
 
 int Screen::width() { return gWidth; }
@@ -17,5 +23,18 @@ void Screen::SetSize(int width, int height) {
 }
 float Screen::dpi() { return gDpi; }
 void Screen::SetDpi(float dotsPerInch) { gDpi = dotsPerInch > 0 ? dotsPerInch : kDefaultDpi; }
+
+void Screen::SetKeptAwake(bool on) {
+    gKeptAwake = on;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.hmKeepAwake) Module.hmKeepAwake(!!$0); }, on ? 1 : 0);
+#else
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+#endif
+}
+
+bool Screen::keptAwake() { return gKeptAwake; }
 
 }  // namespace platform

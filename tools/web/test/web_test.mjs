@@ -1,0 +1,256 @@
+// The browser build tested in Debian's headless Chromium, through puppeteer-core:
+//   1. Room 1 played from its first frame to its end by the touches the desktop walkthrough
+//      test makes (recorded by it into a file), dispatched as real touch events on the page;
+//   2. the data folder as the game left it is there again after the browser is closed and
+//      opened anew (IndexedDB);
+//   3. a frame of Room 1 matches the desktop build's screenshot of the same frame;
+//   4. figures: transferred sizes (gzip), time to the first frame, frame times.
+// Options: --dir build-web --touches FILE --desktop-shot FILE --desktop-frame N
+//          [--screenshots DIR] [--bench-only]
+// Prints "N passed, N failed" last; exits non-zero on any failure.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
+
+const options = parseOptions(process.argv.slice(2));
+const dir = resolve(options.dir || 'build-web');
+const results = { passed: 0, failed: 0 };
+
+function parseOptions(args) {
+  const out = {};
+  for (let i = 0; i < args.length; ++i) {
+    const name = args[i].replace(/^--/, '');
+    if (i + 1 < args.length && !args[i + 1].startsWith('--')) out[name] = args[++i];
+    else out[name] = true;
+  }
+  return out;
+}
+
+const startedAt = Date.now();
+const note = (what) => console.log(`  ${((Date.now() - startedAt) / 1000).toFixed(1)} s: ${what}`);
+
+function check(ok, what, detail = '') {
+  if (ok) results.passed++;
+  else results.failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch {}
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+}
+
+// A browser with its own profile folder, so a second launch on the same folder is the same
+// browser opened again.
+async function launch(profile) {
+  const args = [
+    '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
+    '--autoplay-policy=no-user-gesture-required',
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: profile, args });
+}
+
+async function openGame(browser, url, viewport) {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.log('page error:', e.message));
+  page.on('console', (m) => { if (m.type() === 'error') console.log('page:', m.text()); });
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForFunction('window.Module && Module.hmStartedAt !== undefined', { timeout: 120000 });
+  return page;
+}
+
+const step = (page, frames) => page.evaluate((n) => Module.ccall('hm_step', 'number', ['number'], [n]), frames);
+const frameCount = (page) => page.evaluate(() => Module.ccall('hm_frame_count', 'number', [], []));
+const playCount = (page, path) => page.evaluate((p) => Module.ccall('hm_play_count', 'number', ['string'], [p]), path);
+
+// Replays the recorded touches: each lands between the same two frames as in the desktop run.
+// Positions were recorded in game pixels from the bottom-left of the recorded screen; the page
+// takes CSS pixels from the top-left of a viewport of the same shape (at a device pixel ratio
+// of 1 a CSS pixel is a game pixel). The game measures drags and lays out its buttons by the
+// screen's size, so a smaller screen of the same shape plays alike, and draws faster.
+async function replayTouches(page, events, viewport) {
+  const cdp = await page.createCDPSession();
+  const last = new Map();
+  for (const [i, e] of events.entries()) {
+    if (i % 20 === 0) note(`touch ${i} of ${events.length}, frame ${e.frame}`);
+    const now = await frameCount(page);
+    if (e.frame > now) await step(page, e.frame - now);
+    if (e.kind === 'key') {
+      const back = page.evaluate(() => new Promise((done) => addEventListener('popstate', () => done(), { once: true })));
+      await page.evaluate(() => history.back());
+      await back;
+      continue;
+    }
+    const scale = viewport.width / e.width;
+    if (e.kind === 'down' || e.kind === 'move') last.set(e.finger, { x: e.x * scale, y: (e.height - e.y) * scale });
+    const point = last.get(e.finger) || { x: 0, y: 0 };
+    const type = { down: 'touchStart', move: 'touchMove', up: 'touchEnd' }[e.kind];
+    await cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: e.finger }],
+    });
+  }
+}
+
+// The files under /data with their sizes and a checksum of their bytes.
+const dataFiles = (page) => page.evaluate(() => {
+  const out = {};
+  const walk = (path) => {
+    for (const name of FS.readdir(path)) {
+      if (name === '.' || name === '..') continue;
+      const full = path + '/' + name;
+      if (FS.isDir(FS.stat(full).mode)) walk(full);
+      else {
+        const bytes = FS.readFile(full);
+        let sum = 0;
+        for (const b of bytes) sum = (sum * 31 + b) >>> 0;
+        out[full] = bytes.length + ':' + sum;
+      }
+    }
+  };
+  walk('/data');
+  return out;
+});
+
+// Mean difference per channel (0-255) and the share of pixels that differ by more than 48 in
+// any channel, computed by the browser itself from two PNGs.
+async function compareImages(page, pngA, pngB) {
+  return page.evaluate(async (a, b) => {
+    const load = async (data) => createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+    const [ia, ib] = [await load(a), await load(b)];
+    if (ia.width !== ib.width || ia.height !== ib.height) return { sizes: `${ia.width}x${ia.height} vs ${ib.width}x${ib.height}` };
+    const pixels = (image) => {
+      const c = new OffscreenCanvas(image.width, image.height);
+      const g = c.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, image.width, image.height).data;
+    };
+    const [pa, pb] = [pixels(ia), pixels(ib)];
+    let total = 0, off = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(pa[i + c] - pb[i + c]);
+        total += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 48) off++;
+    }
+    const n = pa.length / 4;
+    return { mean: total / (n * 3), offShare: off / n };
+  }, pngA.toString('base64'), pngB.toString('base64'));
+}
+
+function gzipSizes() {
+  const sizes = {};
+  for (const name of ['index.html', 'hollowmere.js', 'hollowmere.wasm', 'hollowmere.data'])
+    sizes[name] = gzipSync(readFileSync(join(dir, name)), { level: 9 }).length;
+  return sizes;
+}
+
+const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+
+async function bench(browser, base) {
+  const sizes = gzipSizes();
+  const code = sizes['index.html'] + sizes['hollowmere.js'] + sizes['hollowmere.wasm'];
+  console.log('figures: gzip ' + Object.entries(sizes).map(([k, v]) => `${k} ${mb(v)}`).join(', ') +
+    `; page+script+wasm ${mb(code)}; all ${mb(code + sizes['hollowmere.data'])}`);
+  check(code <= 4e6, 'page, script and wasm within 4 MB gzip', mb(code));
+  check(code + sizes['hollowmere.data'] <= 12e6, 'the game playable after at most 12 MB transferred',
+    mb(code + sizes['hollowmere.data']));
+
+  const page = await openGame(browser, base, { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await page.waitForFunction('Module.hmFirstFrameAt !== undefined', { timeout: 60000 });
+  await new Promise((done) => setTimeout(done, 5000));
+  const f = await page.evaluate(() => {
+    const t = Module.hmFrameTimes.slice(10);
+    const sorted = [...t].sort((a, b) => a - b);
+    return { first: Module.hmFirstFrameAt, started: Module.hmStartedAt, frames: Module.hmFrameTimes.length,
+      mean: t.reduce((a, b) => a + b, 0) / Math.max(1, t.length), p95: sorted[Math.floor(sorted.length * 0.95)] || 0,
+      since: performance.now() - Module.hmFirstFrameAt };
+  });
+  const fps = (f.frames - 1) / (f.since / 1000);
+  console.log(`figures: first frame ${f.first.toFixed(0)} ms after navigation (game started ${f.started.toFixed(0)} ms);` +
+    ` Room 1 at 390x844: frame work ${f.mean.toFixed(1)} ms mean, ${f.p95.toFixed(1)} ms p95; ${fps.toFixed(1)} frames/s shown`);
+  check(f.first <= 2000, 'first frame within 2 s', `${f.first.toFixed(0)} ms`);
+  await page.close();
+}
+
+async function main() {
+  const server = await serve(dir, 0);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const profile = mkdtempSync(join(tmpdir(), 'hollowmere-chromium-'));
+  let browser = await launch(profile);
+  try {
+    await bench(browser, base);
+    if (options['bench-only']) return;
+
+    // A frame of the fresh room against the desktop build's screenshot of the same frame.
+    const viewport = { width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true };
+    const frame = Number(options['desktop-frame'] || 120);
+    if (options['desktop-shot'] && existsSync(options['desktop-shot'])) {
+      const page = await openGame(browser, base + '?step', viewport);
+      await page.evaluate(() => indexedDB.databases());  // nothing stored yet in this profile
+      await step(page, frame);
+      const shot = await page.screenshot({ type: 'png' });
+      if (options.screenshots) writeFileSync(join(options.screenshots, 'web-frame.png'), shot);
+      const d = await compareImages(page, shot, readFileSync(options['desktop-shot']));
+      check(!d.sizes && d.mean < 4 && d.offShare < 0.02, `frame ${frame} matches the desktop screenshot`,
+        d.sizes || `mean difference ${d.mean.toFixed(2)} of 255, ${(d.offShare * 100).toFixed(2)}% of pixels off`);
+      await page.close();
+    }
+
+    // Room 1 by touches; a fresh profile so nothing of the frame above is in it.
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+    browser = await launch(profile);
+    const events = readFileSync(options.touches, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+    const half = { width: events[0].width / 2, height: events[0].height / 2, deviceScaleFactor: 1, hasTouch: true };
+    let page = await openGame(browser, base + '?step', half);
+    check((await playCount(page, 'Game Manager/Rise')) === 0, 'the level is not over at its start');
+    await replayTouches(page, events, half);
+    note('touches done');
+    for (let i = 0; i < 60 && (await playCount(page, 'Game Manager/Rise')) < 1; ++i) await step(page, 30);
+    check((await playCount(page, 'Game Manager/Rise')) === 1, 'Room 1 played to its end by touches',
+      `${events.length} touch events over ${await frameCount(page)} frames`);
+    if (options.screenshots) await page.screenshot({ path: join(options.screenshots, 'web-room1-end.png') });
+    await page.waitForFunction('!Module.hmSaving()', { timeout: 20000 });
+    note('saved');
+    const before = await dataFiles(page);
+    await page.close();
+    await browser.close();
+
+    // The same profile opened again: the data folder comes back from IndexedDB as it was.
+    browser = await launch(profile);
+    page = await openGame(browser, base + '?step', half);
+    const after = await dataFiles(page);
+    const names = Object.keys(before);
+    check(JSON.stringify(after) === JSON.stringify(before), 'the data folder is kept across a closed and reopened browser',
+      names.length ? names.join(', ') : 'the game stored nothing yet');
+    await page.close();
+  } finally {
+    await browser.close().catch(() => {});
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+try {
+  await main();
+} catch (error) {
+  check(false, 'the browser test ran', error.stack || String(error));
+}
+console.log(`web: ${results.passed} passed, ${results.failed} failed`);
+process.exit(results.failed ? 1 : 0);
