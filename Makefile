@@ -77,10 +77,11 @@ $(WEB_TEST)/node_modules/.package-lock.json: $(WEB_TEST)/package-lock.json
 # The desktop walkthrough of Room 1 records its touches; the browser plays them back.
 test-web: web build $(WEB_TEST)/node_modules/.package-lock.json
 	rm -f $(WEB_BUILD)/room1-touches.jsonl
-	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_RECORD_INPUT=$(abspath $(WEB_BUILD))/room1-touches.jsonl \
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_DATA_DIR=$$(mktemp -d) \
+	  HOLLOWMERE_RECORD_INPUT=$(abspath $(WEB_BUILD))/room1-touches.jsonl \
 	  $(BUILD)/hollowmere_tests --gtest_filter=Room1Walkthrough.TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_DATA_DIR=$$(mktemp -d) \
-	  $(BUILD)/hollowmere --frames 120 --size 1280x720 --screenshot $(WEB_BUILD)/desktop-frame.png
+	  $(BUILD)/hollowmere --level 1 --frames 120 --size 1280x720 --screenshot $(WEB_BUILD)/desktop-frame.png
 	node $(WEB_TEST)/web_test.mjs --dir $(WEB_BUILD) --touches $(WEB_BUILD)/room1-touches.jsonl \
 	  --desktop-shot $(WEB_BUILD)/desktop-frame.png --desktop-frame 120
 

@@ -49,7 +49,7 @@ function(hm_web_page target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     # SDL's own audio and timer code calls these; a file keeps their '$' away from make.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library_funcs.json"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"
     "SHELL:--pre-js ${page}/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${HM_WEB_GENERATED}@/generated"

@@ -7,9 +7,9 @@
 
 #include "platform/app/runner.h"
 #include "platform/app/services.h"
-#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
 
@@ -90,12 +90,13 @@ EMSCRIPTEN_KEEPALIVE int hm_object_active(const char* path) {
     return object && object->activeInHierarchy() ? 1 : 0;
 }
 
-// How often the sound on that object has been started; -1 if it has none.
-EMSCRIPTEN_KEEPALIVE int hm_play_count(const char* path) {
-    platform::SceneObject* object = platform::FindByPath(path);
-    platform::AudioSource* source = object ? object->GetComponent<platform::AudioSource>() : nullptr;
-    return source ? source->playCount() : -1;
+// The stored value under `key` in the game's key-value store, or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* hm_store_value(const char* key) {
+    static std::string value;
+    value = platform::Store().Get(key, "");
+    return value.c_str();
 }
+
 
 }  // extern "C"
 #endif

@@ -2,6 +2,9 @@
 // and their pids kept in a list, so they can be reaped with WNOHANG without ever blocking a frame.
 #include "platform/app/services.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +65,13 @@ int ReapFinishedChildren() {
     return static_cast<int>(children.size());
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the address opens in a new tab, beside the game's.
+bool OpenUrl(const std::string& url, const std::string& /*program*/) {
+    EM_ASM({ if (Module.hmOpenUrl) Module.hmOpenUrl(UTF8ToString($0)); }, url.c_str());
+    return true;
+}
+#else
 bool OpenUrl(const std::string& url, const std::string& program) {
     ReapFinishedChildren();
     std::string programArg = program;
@@ -76,6 +86,7 @@ bool OpenUrl(const std::string& url, const std::string& program) {
     SpawnedChildren().push_back(pid);
     return true;
 }
+#endif
 
 void RequestQuit() { quitRequested.store(true); }
 bool QuitRequested() { return quitRequested.load(); }

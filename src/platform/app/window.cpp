@@ -4,6 +4,9 @@
 #include "platform/app/window.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 #include "platform/render/gl.h"
 
 #include <algorithm>
@@ -161,9 +164,14 @@ int Window::drawableHeight() const {
 }
 
 // The density comes from the display the window is on; offscreen and some desktops report
-// none, which leaves the 160 default.
+// none, which leaves the 160 default. In the browser a CSS pixel is a density-independent
+// pixel, as phones' browsers size them (SDL would count it as a 96 dpi dot).
 void Window::UpdateScreenSize() {
     Screen::SetSize(drawableWidth(), drawableHeight());
+#ifdef __EMSCRIPTEN__
+    Screen::SetDpi(Screen::kDefaultDpi * static_cast<float>(emscripten_get_device_pixel_ratio()));
+    return;
+#endif
     float diagonal = 0;
     int display = window_ ? SDL_GetWindowDisplayIndex(AsWindow(window_)) : -1;
     if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) diagonal = 0;

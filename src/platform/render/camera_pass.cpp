@@ -1,6 +1,6 @@
 // One camera's pass: its clear, the lights, the opaque meshes, then everything transparent
 // farthest first. Overlay cameras always keep what is below them.
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/light.h"
 #include "platform/render/particles.h"

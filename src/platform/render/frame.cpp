@@ -1,7 +1,7 @@
 // The frame: every active camera in rising depth into the frame's target (the window, or the
 // screen target), the UI between the world cameras and the drawOverUI ones, then the copy
 // that leaves the frame both shown and readable.
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 

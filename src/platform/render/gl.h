@@ -4,6 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>  // extension constants (anisotropic filtering)
 #else
 #include <epoxy/gl.h>
 #endif

@@ -53,6 +53,16 @@ const char* ErrorName(GLenum error) {
 
 }  // namespace
 
+bool HasExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const GLubyte* each = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
+        if (each && std::string(reinterpret_cast<const char*>(each)) == name) return true;
+    }
+    return false;
+}
+
 const char* ShaderPreamble() {
 #ifdef __EMSCRIPTEN__
     return "#version 300 es\nprecision highp float;\nprecision highp int;\n";

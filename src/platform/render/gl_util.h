@@ -15,6 +15,10 @@ const char* ShaderPreamble();
 // compiler's message) if either stage or the link fails.
 unsigned CompileProgram(const char* vertexBody, const char* fragmentBody);
 
+// Whether the current context offers the extension ("GL_EXT_texture_filter_anisotropic").
+// Browsers' WebGL extensions are switched on when the context is made and listed the same way.
+bool HasExtension(const char* name);
+
 // Logs and clears pending GL errors, naming `where`; true if there were none.
 bool CheckErrors(const char* where);
 

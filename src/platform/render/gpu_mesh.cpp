@@ -1,7 +1,7 @@
 // Mesh upload; see gpu_mesh.h.
 #include "platform/render/gpu_mesh.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
 // Model textures; see map_textures.h.
 #include "platform/render/map_textures.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
+#include "platform/render/gl_util.h"
 #include <stb_image.h>
 
 #include <algorithm>
@@ -17,8 +18,8 @@ constexpr float kMostAnisotropy = 8.0f;
 
 float Anisotropy() {
     static float most = [] {
-        if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
-            !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+        if (!HasExtension("GL_EXT_texture_filter_anisotropic") &&
+            !HasExtension("GL_ARB_texture_filter_anisotropic"))
             return 0.0f;
         GLfloat driverMost = 0;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &driverMost);

@@ -3,7 +3,7 @@
 // block of entries a call.
 // Every entry the pass needs, transparent meshes' included, goes up in one upload before the
 // first draw.
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <array>

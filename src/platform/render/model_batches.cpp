@@ -1,7 +1,7 @@
 // Static batches of models; see model_batches.h.
 #include "platform/render/model_batches.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <cstddef>

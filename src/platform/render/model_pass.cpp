@@ -1,7 +1,7 @@
 // Drawing models; see model_pass.h.
 #include "platform/render/model_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The model shaders; see model_program.h.
 #include "platform/render/model_program.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/gl_util.h"
 

@@ -1,7 +1,7 @@
 // The object buffer; see object_buffer.h.
 #include "platform/render/object_buffer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <numeric>

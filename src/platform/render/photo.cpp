@@ -1,5 +1,5 @@
 // Photos (one camera drawn into a target of its own and read back) and reading the last frame.
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/app/screen.h"
 #include "platform/render/gl_util.h"

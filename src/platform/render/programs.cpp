@@ -1,7 +1,7 @@
 // The renderer's shaders; see programs.h.
 #include "platform/render/programs.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <string>
 

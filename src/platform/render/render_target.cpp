@@ -1,7 +1,7 @@
 // Off-screen framebuffers; see render_target.h.
 #include "platform/render/render_target.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Static batches; see static_batches.h.
 #include "platform/render/static_batches.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <cmath>

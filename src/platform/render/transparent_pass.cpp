@@ -1,6 +1,6 @@
 // The transparent pass: meshes, sprites and particles farthest first, with sprites and
 // particles drawn as camera-facing quads through one streamed vertex batch.
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <array>

@@ -17,7 +17,8 @@ Module.preRun.push(function () {
     Module.hmStepped = true;
     Module.arguments = ['--frames', '1000000000'];
   }
-  if (query.has('scene')) Module.arguments = (Module.arguments || []).concat(['--scene', query.get('scene')]);
+  // ?level=N opens that level's room straight away, as `hollowmere --level N` does.
+  if (query.has('level')) Module.arguments = (Module.arguments || []).concat(['--level', query.get('level')]);
 });
 
 // Writes /data back to IndexedDB. A write asked for while one is under way runs after it,

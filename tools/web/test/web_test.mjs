@@ -6,7 +6,7 @@
 //   3. a frame of Room 1 matches the desktop build's screenshot of the same frame;
 //   4. figures: transferred sizes (gzip), time to the first frame, frame times.
 // Options: --dir build-web --touches FILE --desktop-shot FILE --desktop-frame N
-//          [--screenshots DIR] [--bench-only]
+//          [--screenshots DIR] [--phone-shots DIR] [--bench-only]
 // Prints "N passed, N failed" last; exits non-zero on any failure.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
@@ -73,13 +73,15 @@ async function openGame(browser, url, viewport) {
 
 const step = (page, frames) => page.evaluate((n) => Module.ccall('hm_step', 'number', ['number'], [n]), frames);
 const frameCount = (page) => page.evaluate(() => Module.ccall('hm_frame_count', 'number', [], []));
-const playCount = (page, path) => page.evaluate((p) => Module.ccall('hm_play_count', 'number', ['string'], [p]), path);
+const storeValue = (page, key) => page.evaluate((k) => Module.ccall('hm_store_value', 'string', ['string'], [k]), key);
+const shown = (page, path) => page.evaluate((p) => Module.ccall('hm_object_active', 'number', ['string'], [p]) === 1, path);
 
 // Replays the recorded touches: each lands between the same two frames as in the desktop run.
 // Positions were recorded in game pixels from the bottom-left of the recorded screen; the page
-// takes CSS pixels from the top-left of a viewport of the same shape (at a device pixel ratio
-// of 1 a CSS pixel is a game pixel). The game measures drags and lays out its buttons by the
-// screen's size, so a smaller screen of the same shape plays alike, and draws faster.
+// takes CSS pixels from the top-left of a viewport of that size. At a device pixel ratio of
+// one half the game draws a quarter of the pixels but measures everything alike (a CSS pixel
+// stays a density-independent pixel, and drags and layout follow the screen's size), so it
+// plays the same and draws faster.
 async function replayTouches(page, events, viewport) {
   const cdp = await page.createCDPSession();
   const last = new Map();
@@ -171,21 +173,40 @@ async function bench(browser, base) {
   check(code + sizes['hollowmere.data'] <= 12e6, 'the game playable after at most 12 MB transferred',
     mb(code + sizes['hollowmere.data']));
 
-  const page = await openGame(browser, base, { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-  await page.waitForFunction('Module.hmFirstFrameAt !== undefined', { timeout: 60000 });
+  const page = await openGame(browser, base + '?level=1', { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  // The room is in once the game scene's HUD is; polled on every animation frame.
+  const roomAt = await page.waitForFunction(
+    () => Module.ccall('hm_object_active', 'number', ['string'], ['Inventory Button']) === 1 && performance.now(),
+    { polling: 'raf', timeout: 60000 });
+  const roomShownAt = await roomAt.jsonValue();
+  await page.evaluate(() => { Module.hmFrameTimes.length = 0; Module.hmRoomFramesFrom = performance.now(); });
   await new Promise((done) => setTimeout(done, 5000));
   const f = await page.evaluate(() => {
-    const t = Module.hmFrameTimes.slice(10);
+    const t = Module.hmFrameTimes.slice();
     const sorted = [...t].sort((a, b) => a - b);
-    return { first: Module.hmFirstFrameAt, started: Module.hmStartedAt, frames: Module.hmFrameTimes.length,
+    return { first: Module.hmFirstFrameAt, started: Module.hmStartedAt, frames: t.length,
       mean: t.reduce((a, b) => a + b, 0) / Math.max(1, t.length), p95: sorted[Math.floor(sorted.length * 0.95)] || 0,
-      since: performance.now() - Module.hmFirstFrameAt };
+      since: performance.now() - Module.hmRoomFramesFrom };
   });
-  const fps = (f.frames - 1) / (f.since / 1000);
-  console.log(`figures: first frame ${f.first.toFixed(0)} ms after navigation (game started ${f.started.toFixed(0)} ms);` +
-    ` Room 1 at 390x844: frame work ${f.mean.toFixed(1)} ms mean, ${f.p95.toFixed(1)} ms p95; ${fps.toFixed(1)} frames/s shown`);
+  const fps = f.frames / (f.since / 1000);
+  console.log(`figures: first frame ${f.first.toFixed(0)} ms after navigation (game started ${f.started.toFixed(0)} ms,` +
+    ` Room 1 on screen ${roomShownAt.toFixed(0)} ms); Room 1 at 390x844: frame work ${f.mean.toFixed(1)} ms mean,` +
+    ` ${f.p95.toFixed(1)} ms p95; ${fps.toFixed(1)} frames/s shown`);
   check(f.first <= 2000, 'first frame within 2 s', `${f.first.toFixed(0)} ms`);
   await page.close();
+}
+
+// The page as a phone shows it, upright and on its side: the front of the game and Room 1.
+async function phoneScreenshots(browser, base, dir) {
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    for (const [what, query] of [['start', ''], ['room1', '?level=1']]) {
+      const page = await openGame(browser, base + query,
+        { width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      await page.waitForFunction('Module.hmFrameTimes.length > 150', { timeout: 120000 });
+      await page.screenshot({ path: join(dir, `web-${what}-${width}x${height}.png`) });
+      await page.close();
+    }
+  }
 }
 
 async function main() {
@@ -195,13 +216,14 @@ async function main() {
   let browser = await launch(profile);
   try {
     await bench(browser, base);
+    if (options['phone-shots']) await phoneScreenshots(browser, base, options['phone-shots']);
     if (options['bench-only']) return;
 
     // A frame of the fresh room against the desktop build's screenshot of the same frame.
     const viewport = { width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true };
     const frame = Number(options['desktop-frame'] || 120);
     if (options['desktop-shot'] && existsSync(options['desktop-shot'])) {
-      const page = await openGame(browser, base + '?step', viewport);
+      const page = await openGame(browser, base + '?step&level=1', viewport);
       await page.evaluate(() => indexedDB.databases());  // nothing stored yet in this profile
       await step(page, frame);
       const shot = await page.screenshot({ type: 'png' });
@@ -217,25 +239,31 @@ async function main() {
     rmSync(profile, { recursive: true, force: true });
     browser = await launch(profile);
     const events = readFileSync(options.touches, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
-    const half = { width: events[0].width / 2, height: events[0].height / 2, deviceScaleFactor: 1, hasTouch: true };
-    let page = await openGame(browser, base + '?step', half);
-    check((await playCount(page, 'Game Manager/Rise')) === 0, 'the level is not over at its start');
+    const half = { width: events[0].width, height: events[0].height, deviceScaleFactor: 0.5, hasTouch: true };
+    let page = await openGame(browser, base + '?step&level=1', half);
+    check(!(await shown(page, 'Normal Panel')), 'the completion panel is not shown at the start');
     await replayTouches(page, events, half);
     note('touches done');
-    for (let i = 0; i < 60 && (await playCount(page, 'Game Manager/Rise')) < 1; ++i) await step(page, 30);
-    check((await playCount(page, 'Game Manager/Rise')) === 1, 'Room 1 played to its end by touches',
+    for (let i = 0; i < 60 && !(await shown(page, 'Normal Panel')); ++i) await step(page, 30);
+    check(await shown(page, 'Normal Panel'), 'Room 1 played by touches to its completion panel',
       `${events.length} touch events over ${await frameCount(page)} frames`);
     if (options.screenshots) await page.screenshot({ path: join(options.screenshots, 'web-room1-end.png') });
     await page.waitForFunction('!Module.hmSaving()', { timeout: 20000 });
     note('saved');
     const before = await dataFiles(page);
+    const progress = await storeValue(page, 'HollowmereMain');
     await page.close();
     await browser.close();
 
     // The same profile opened again: the data folder comes back from IndexedDB as it was.
     browser = await launch(profile);
-    page = await openGame(browser, base + '?step', half);
+    page = await openGame(browser, base + '?step&level=1', half);
     const after = await dataFiles(page);
+    const progressAfter = await storeValue(page, 'HollowmereMain');
+    let pack = -1;
+    try { pack = JSON.parse(progressAfter).basicPackProgress; } catch {}
+    check(pack === 1 && progressAfter === progress, 'progress kept across a closed and reopened browser',
+      progressAfter || 'nothing stored under HollowmereMain');
     const names = Object.keys(before);
     check(JSON.stringify(after) === JSON.stringify(before), 'the data folder is kept across a closed and reopened browser',
       names.length ? names.join(', ') : 'the game stored nothing yet');
