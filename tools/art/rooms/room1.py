@@ -152,8 +152,8 @@ def desk():
     b.add(board((0.02, 0.1, 0.58), (x + 0.385, 0.69, z), bevel=0.004), "Oak", grain_axis=2)
     b.add(knob(0.014, (x + 0.395, 0.69, z), axis="+x"), "Brass", smooth=True)
     # two books lying on the desk
-    b.add(board((0.24, 0.05, 0.32), (-1.9, 0.815, 0.15), rot_y=8), "Book Cloth")
-    b.add(board((0.2, 0.04, 0.28), (-1.9, 0.86, 0.15), rot_y=-6), "Book Cloth")
+    b.add(board((0.24, 0.05, 0.32), (-1.9, 0.815, 0.15), rot_y=8), "Book Cloth", uv_fn=_book_uv(2))
+    b.add(board((0.2, 0.04, 0.28), (-1.9, 0.86, 0.15), rot_y=-6), "Book Cloth", uv_fn=_book_uv(6))
     return b.finish(PIVOTS["Desk"])
 
 
