@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from hm_art import common, materials  # noqa: E402
-from props import items  # noqa: E402
+from props import items, tutorial_items  # noqa: E402
 from rooms import room1, room2, room3, room4, tutorial  # noqa: E402
 
 ROOMS = {room1.FILE: room1, room2.FILE: room2, tutorial.FILE: tutorial, room3.FILE: room3, room4.FILE: room4}
@@ -45,7 +45,7 @@ def main():
 
     common.empty_scene()
     materials.bake_textures(out_dir)
-    for name, room in list(ROOMS.items()) + [(items.FILE, items)]:  # the rooms, then the items
+    for name, room in list(ROOMS.items()) + [(items.FILE, items), (tutorial_items.FILE, tutorial_items)]:
         if only and name != only:
             continue
         clear_room()

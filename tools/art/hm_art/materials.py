@@ -238,6 +238,12 @@ LIBRARY = {
     "Tin Paint": (paint("2a8a8c", 0.03, 0.04), 0.3, 128, 0.35, 0.0),
     "Harbour Paint": (paint("384c66", 0.05, 0.05), 1.2, 256, 0.05, 0.0),
     "Plum Plaster": (plaster("6e4a64"), 1.5, 256, 0.0, 0.0),
+    # the tutorial's things to find: bright, so they stand out from the wood around them
+    "Grip Yellow": (paint("e8b21e", 0.03, 0.04), 0.3, 64, 0.2, 0.0),
+    "Wheel Red": (paint("b82a22", 0.03, 0.04), 0.3, 64, 0.25, 0.0),
+    "Gift Pink": (paint("d2386e", 0.02, 0.03), 0.3, 64, 0.1, 0.0),
+    "Ribbon Gold": (paint("f2c84a", 0.02, 0.03), 0.3, 64, 0.3, 0.0),
+    "Card Blue": (paint("2c7ad6", 0.02, 0.02), 0.3, 64, 0.3, 0.0),
 }
 
 
