@@ -153,7 +153,7 @@ struct ArgsCase {
 TEST(RunnerOptions, ParsesTheCommandLineAndRejectsNonsense) {
     std::string error;
     auto full = ParseRunOptions({"--scene", "Start Scene", "--frames", "12", "--screenshot", "/tmp/x.png", "--size",
-                                 "720x1280", "--tap", "100,200@3", "5,6@7", "--tap", "1,2@0"},
+                                 "720x1280", "--tap", "100,200@3", "5,6@7", "--tap", "1,2@0", "--stats", "--samples", "2"},
                                 error);
     ASSERT_TRUE(full) << error;
     EXPECT_EQ(full->scene, "Start Scene");
@@ -165,17 +165,22 @@ TEST(RunnerOptions, ParsesTheCommandLineAndRejectsNonsense) {
     EXPECT_EQ(full->taps[0].fromTopLeft, Vec2(100, 200));
     EXPECT_EQ(full->taps[0].frame, 3);
     EXPECT_EQ(full->taps[2].frame, 0);
+    EXPECT_TRUE(full->stats);
+    EXPECT_EQ(full->samples, 2);
 
     auto none = ParseRunOptions({}, error);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->frames, -1);
     EXPECT_EQ(none->width, 1280);
     EXPECT_EQ(none->height, 720);
+    EXPECT_FALSE(none->stats);
+    EXPECT_EQ(none->samples, -1);
 
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "ten"}, {"--frames", "-2"},
                                                {"--size", "720"}, {"--size", "0x10"}, {"--tap", "1,2"},
-                                               {"--tap", "1;2@3"}, {"--bogus"}}) {
+                                               {"--tap", "1;2@3"}, {"--samples", "-1"},
+                                               {"--samples", "x"}, {"--bogus"}}) {
         error.clear();
         EXPECT_FALSE(ParseRunOptions(bad, error)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
         EXPECT_FALSE(error.empty());

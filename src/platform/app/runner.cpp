@@ -12,6 +12,7 @@
 #include "platform/scene/runtime.h"
 #include "platform/app/screen.h"
 #include "platform/app/services.h"
+#include "platform/app/stats_overlay.h"
 #include "platform/app/window.h"
 
 namespace platform {
@@ -61,9 +62,10 @@ double Seconds() {
 
 const char* RunUsage() {
     return "usage: hollowmere [--scene NAME] [--frames N] [--screenshot FILE.png] [--size WxH] [--samples N]\n"
-           "                  [--tap X,Y@FRAME ...]\n"
+           "                  [--stats] [--tap X,Y@FRAME ...]\n"
            "  taps are pixels from the top-left; each is pressed in frame FRAME and released two frames later\n"
-           "  --samples asks the window for that much multisampling (headless runs have none unless asked)\n";
+           "  --samples asks the window for that much multisampling (headless runs have none unless asked)\n"
+           "  --stats shows frame time, logic time, draw calls and allocations a frame in the top-left corner\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -83,6 +85,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.screenshot = *v;
         } else if (arg == "--size" && (v = value(i))) {
             if (!ParseSize(*v, options.width, options.height)) return Reject(error, "bad size '" + *v + "' (want WxH)");
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--samples" && (v = value(i))) {
             if (!ParseInt(*v, options.samples) || options.samples < 0 || options.samples > 16)
                 return Reject(error, "bad sample count '" + *v + "' (want 0 to 16)");
@@ -113,6 +117,7 @@ bool Runner::Start() {
     if (!Window::Open(options_.width, options_.height, "Hollowmere")) return false;
     script_ = std::make_unique<Script>();
     script_->input.Attach();
+    if (options_.stats) runtime.system<StatsOverlay>();
     runtime.LoadSceneNow(options_.scene);
     frameStart_ = Seconds();
     return true;

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string screenshot;
     int width = 1280, height = 720;
     std::vector<Tap> taps;
+    bool stats = false;  // the developer overlay
     int samples = -1;  // multisampling of the window; -1: as the platform suits (see Window)
 };
 

@@ -46,7 +46,8 @@ Runtime& Runtime::Get() { return *gRuntime; }
 bool Runtime::Exists() { return gRuntime != nullptr; }
 
 void Runtime::Frame() {
-    clock_.BeginFrame(RealSeconds());
+    const double start = RealSeconds();
+    clock_.BeginFrame(start);
     routines_.now = clock_.time();
     routines_.frame = clock_.frameCount();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
@@ -54,6 +55,7 @@ void Runtime::Frame() {
     RunUpdates();
     routines_.ResumeDue(clock_.time(), clock_.frameCount());
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(clock_.deltaTime());
+    times_.logic = RealSeconds() - start;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterDraw();
     routines_.ResumeEndOfFrame();
@@ -63,6 +65,7 @@ void Runtime::Frame() {
     DestroyPending();
     ApplyPendingScene();
     CompactLive();
+    times_.whole = RealSeconds() - start;
 }
 
 void Runtime::AddAfterDrawCallback(std::function<void()> callback) { afterDraw_.push_back(std::move(callback)); }

@@ -51,6 +51,13 @@ public:
     void Frame();
     void RunFrames(int count) { for (int i = 0; i < count; ++i) Frame(); }
     Clock& clock() { return clock_; }
+    // How long the last frame took on the wall clock, in seconds: its logic (input, hooks,
+    // updates, routines and physics) and the whole of it (drawing and the swap included).
+    struct FrameTimes {
+        double logic = 0;
+        double whole = 0;
+    };
+    const FrameTimes& lastFrameTimes() const { return times_; }
     RoutineScheduler& routines() { return routines_; }
     void AddAfterDrawCallback(std::function<void()> callback);
 
@@ -127,6 +134,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     std::shared_ptr<SceneLoad> pendingLoad_;
+    FrameTimes times_;
     int activationHold_ = 0;
     bool liveDirty_ = false;
 };

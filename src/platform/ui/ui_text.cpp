@@ -22,7 +22,6 @@ UiText::Key UiText::CurrentKey() const {
     const UiRect* r = rect();
     float scale = r ? r->scaleFactor() : 1.0f;
     Key key;
-    key.text = text;
     key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     key.bold = bold;
     PixelRect box = r ? r->ScreenRect() : PixelRect{};
@@ -37,13 +36,14 @@ UiText::Key UiText::CurrentKey() const {
 
 void UiText::Refresh() {
     Key key = CurrentKey();
-    if (hasRendered_ && key == rendered_) return;
+    if (hasRendered_ && key == rendered_ && text == renderedText_) return;
     int size = key.pixelSize;
     if (key.boxHeight > 0)
-        size = FitPixelSize(key.text, TextStyle{size, key.bold}, key.wrapWidth, key.boxHeight, key.minPixelSize);
+        size = FitPixelSize(text, TextStyle{size, key.bold}, key.wrapWidth, key.boxHeight, key.minPixelSize);
     drawnPixelSize_ = size;
-    image_ = RenderText(key.text, TextStyle{size, key.bold}, key.wrapWidth, LineAlignOf(key.alignment));
-    rendered_ = std::move(key);
+    image_ = RenderText(text, TextStyle{size, key.bold}, key.wrapWidth, LineAlignOf(key.alignment));
+    rendered_ = key;
+    renderedText_ = text;
     hasRendered_ = true;
     if (!image_.Valid()) return;
     if (texture_) texture_->Update(image_);

@@ -47,8 +47,9 @@ public:
     int drawnPixelSize();
 
 private:
+    // What the text was rasterised with besides the text itself, which is compared in place
+    // (a copy every frame would allocate).
     struct Key {
-        std::string text;
         int pixelSize = 0;
         int minPixelSize = 0;
         bool bold = false;
@@ -61,6 +62,7 @@ private:
     void Refresh();
 
     Key rendered_;
+    std::string renderedText_;
     bool hasRendered_ = false;
     int drawnPixelSize_ = 0;
     Image image_;
