@@ -29,6 +29,11 @@ int requestedSamples = Window::kDefaultSamples;
 
 int SamplesToAsk() {
     if (requestedSamples != Window::kDefaultSamples) return std::max(0, requestedSamples);
+#ifdef __EMSCRIPTEN__
+    // WebGL resolves a multisampled page canvas only into a buffer of its exact format, which
+    // the frame's readable copy is not; the page is drawn plain, at the phone's pixel density.
+    return 0;
+#endif
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string(driver) == "offscreen" ? 0 : kDisplaySamples;
 }

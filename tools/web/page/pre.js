@@ -11,15 +11,21 @@ Module.preRun.push(function () {
     if (error) console.warn('hollowmere: saved data could not be read: ' + error);
     removeRunDependency('hollowmere-data');
   });
+});
+
+// The page's address picks how the game runs; read before the runtime takes its arguments.
+(function () {
   var query = new URLSearchParams(location.search);
+  var args = [];
   if (query.has('step')) {
     // Frames only when the page's script asks for them, at a fixed step.
     Module.hmStepped = true;
-    Module.arguments = ['--frames', '1000000000'];
+    args.push('--frames', '1000000000');
   }
   // ?level=N opens that level's room straight away, as `hollowmere --level N` does.
-  if (query.has('level')) Module.arguments = (Module.arguments || []).concat(['--level', query.get('level')]);
-});
+  if (query.has('level')) args.push('--level', query.get('level'));
+  if (args.length) Module.arguments = args;
+})();
 
 // Writes /data back to IndexedDB. A write asked for while one is under way runs after it,
 // so the last change always reaches the disk. `hmSaves` counts finished writes.
