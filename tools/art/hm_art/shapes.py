@@ -74,7 +74,11 @@ class Builder:
         else:
             _box_uv(part, uv, materials.tile_metres(material), seed_of("%s/%d" % (self.name, self.parts)), grain_axis)
         if double_sided:  # a thin open surface (a lamp shade) seen from inside as well
+            part.normal_update()
             dup = bmesh.ops.duplicate(part, geom=list(part.faces))
+            inner = [g for g in dup["geom"] if isinstance(g, bmesh.types.BMVert)]
+            for v in inner:  # a skin's thickness inward, so the two sides never share vertices
+                v.co -= v.normal * 0.003
             bmesh.ops.reverse_faces(part, faces=[g for g in dup["geom"] if isinstance(g, bmesh.types.BMFace)])
         index = self._material_index(material)
         for f in part.faces:
