@@ -307,7 +307,7 @@ def material_for(name):
     existing = bpy.data.materials.get(name)
     if existing:
         return existing
-    _pattern, _tile, _size, spec, glow = LIBRARY[name]
+    _pattern, _tile, _size, shine, glow = LIBRARY[name]
     mat = bpy.data.materials.new(name)
     mat.use_nodes = True
     nodes = mat.node_tree.nodes
@@ -321,16 +321,16 @@ def material_for(name):
     links.new(uv.outputs["UV"], tex.inputs["Vector"])
     bsdf = nodes.new("ShaderNodeBsdfPrincipled")
     links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
-    bsdf.inputs["Roughness"].default_value = 0.9 - spec * 0.5
-    bsdf.inputs["Specular"].default_value = 0.2 + spec * 0.3
+    bsdf.inputs["Roughness"].default_value = 0.9 - shine * 0.5
+    bsdf.inputs["Specular"].default_value = 0.2 + shine * 0.3
     if glow > 0:
         links.new(tex.outputs["Color"], bsdf.inputs["Emission"])
         bsdf.inputs["Emission Strength"].default_value = glow * 4.0
     out = nodes.new("ShaderNodeOutputMaterial")
     links.new(bsdf.outputs["BSDF"], out.inputs["Surface"])
     mat["baseColorMap"] = "Textures/" + name
-    if spec > 0:
-        mat["specular"] = spec
+    if shine > 0:
+        mat["specular"] = shine
     if glow > 0:
         mat["emissive"] = glow
     return mat
