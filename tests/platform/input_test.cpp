@@ -1,7 +1,15 @@
 // Raw events become per-frame touches, pointer states and keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/app/screen.h"
 #include "platform/input/input.h"
+#include "platform/scene/json.h"
 
 using namespace platform;
 
@@ -130,4 +138,44 @@ TEST_F(InputTest, OverUiAnswersForThePointerAndEachTouch) {
     EXPECT_TRUE(Input::IsTouchOverUI(0));
     EXPECT_FALSE(Input::IsTouchOverUI(1));
     EXPECT_FALSE(Input::IsTouchOverUI(7));
+}
+
+// With $HOLLOWMERE_RECORD_INPUT set, a script writes each event it queues as a JSON line with
+// the frame it was queued after and the screen's size, so another build can replay it.
+TEST(ScriptedInputRecording, EachQueuedEventBecomesALineWithItsFrameAndTheScreenSize) {
+    std::string path = ::testing::TempDir() + "recorded_input.jsonl";
+    std::remove(path.c_str());
+    setenv("HOLLOWMERE_RECORD_INPUT", path.c_str(), 1);
+    const int oldWidth = Screen::width(), oldHeight = Screen::height();
+    {
+        Runtime rt;
+        rt.clock().SetFixedStep(true);
+        Screen::SetSize(640, 360);
+        ScriptedInput script;
+        script.Attach();
+        rt.Frame();
+        script.Press({10.5f, 20.25f});
+        rt.Frame();
+        rt.Frame();
+        script.Release();
+        script.PressKey(Key::Back);
+        rt.Frame();
+    }
+    unsetenv("HOLLOWMERE_RECORD_INPUT");
+    Screen::SetSize(oldWidth, oldHeight);
+    std::ifstream file(path);
+    std::vector<Json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["kind"], "down");
+    EXPECT_EQ(lines[0]["frame"], 1);
+    EXPECT_FLOAT_EQ(lines[0]["x"].get<float>(), 10.5f);
+    EXPECT_FLOAT_EQ(lines[0]["y"].get<float>(), 20.25f);
+    EXPECT_EQ(lines[0]["width"], 640);
+    EXPECT_EQ(lines[0]["height"], 360);
+    EXPECT_EQ(lines[1]["kind"], "up");
+    EXPECT_EQ(lines[1]["frame"], 3);
+    EXPECT_EQ(lines[2]["kind"], "key");
+    EXPECT_EQ(lines[2]["key"], static_cast<int>(Key::Back));
+    std::remove(path.c_str());
 }
