@@ -7,17 +7,30 @@ and the corridor.
 Every mesh is named as the game object that draws it and sits at that object's place in the
 room file (PIVOTS)."""
 
+import math
+
 import bpy
+from mathutils import Matrix
 
 from hm_art import bake, export
 from hm_art.common import G, set_world
-from hm_art.shapes import Builder, board
+from hm_art.shapes import Builder, board, cylinder
 
 FILE = "Room 2"
 W, D, H = 8.0, 8.0, 3.6  # x from -4 to 4, z from -4 to 4
 DOOR = (-0.45, 0.55, 2.14)  # the doorway in the south wall: x from, x to, height
 
-PIVOTS = {"Engine Room Shell": (0, 0, 0)}
+PIVOTS = {"Engine Room Shell": (0, 0, 0), "Engine": (-2.0, 0, 2.3), "Furnace": (2.7, 0, 3.2),
+          "North Wall Fittings": (0, 0, 3.86)}
+
+# The wall fittings are turned to face the room: (position, heading) from the room down to
+# the object that draws the mesh. Their meshes are built in that object's own frame.
+EAST = [((3.98, 0, -0.2), 90)]
+WEST = [((-3.98, 0, 0.45), 270)]
+SOUTH = [((0.05, 0, -3.98), 180)]
+FRAMES = {"East Wall Fittings": EAST, "Locker": WEST + [((0, 0, -0.35), 0)],
+          "South Wall Fittings": SOUTH, "Crane": SOUTH + [((0, 2.45, -0.55), 0)],
+          "Hopper": SOUTH + [((-0.6, 0.4, -0.55), 0)]}
 
 
 def shell():
@@ -54,7 +67,151 @@ def shell():
     for size, centre in (((W, 0.08, 0.1), (0, H - 0.04, D / 2 - 0.05)), ((W, 0.08, 0.1), (0, H - 0.04, -D / 2 + 0.05)),
                          ((0.1, 0.08, D), (W / 2 - 0.05, H - 0.04, 0)), ((0.1, 0.08, D), (-W / 2 + 0.05, H - 0.04, 0))):
         b.add(board(size, centre, bevel=0.01), "Iron")
+    # the walkway grating down the middle of the floor: a frame and its cross bars
+    gx, gz, gw, gd = 0, 0.3, 2.2, 4.6
+    for sx in (-1, 1):
+        b.add(board((0.05, 0.012, gd), (gx + sx * (gw / 2 - 0.025), 0.006, gz), bevel=0.002), "Steel", drop=(0, -1, 0))
+    for i in range(24):
+        b.add(board((gw - 0.1, 0.008, 0.025), (gx, 0.004, gz - gd / 2 + 0.05 + i * (gd - 0.1) / 23), bevel=0.002),
+              "Steel", drop=(0, -1, 0))
     return b.finish(PIVOTS["Engine Room Shell"])
+
+
+def _game_matrix(frames):
+    """The room-from-object transform of a chain of (position, heading) frames, game space;
+    a growing heading turns +z toward +x."""
+    m = Matrix.Identity(4)
+    for pos, heading in frames:
+        c, s = math.cos(math.radians(heading)), math.sin(math.radians(heading))
+        m = m @ Matrix(((c, 0, s, pos[0]), (0, 1, 0, pos[1]), (-s, 0, c, pos[2]), (0, 0, 0, 1)))
+    return m
+
+
+def _turned(b, name):
+    """Finishes a mesh built in its object's own frame and stands it where the object is."""
+    obj = b.finish((0, 0, 0))
+    swap = Matrix(((1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
+    obj.matrix_world = swap @ _game_matrix(FRAMES[name]) @ swap
+    return obj
+
+
+def _rod(b, radius, length, centre, axis, material, segments=20):
+    rot = {"x": {"rot_z": 90}, "y": {}, "z": {"rot_x": 90}}[axis]
+    b.add(cylinder(radius, length, centre, segments=segments, **rot), material, smooth=True)
+
+
+def engine():
+    b = Builder("Engine")
+    x, _, z = PIVOTS["Engine"]
+    b.add(board((1.3, 0.08, 1.1), (x, 0.04, z), bevel=0.01), "Iron")
+    b.add(board((1.2, 1.02, 1.0), (x, 0.59, z), bevel=0.03), "Door Paint")
+    for sx in (-0.45, -0.15, 0.15, 0.45):  # cooling ribs down the front and back
+        for sz in (-0.51, 0.51):
+            b.add(board((0.05, 0.8, 0.03), (x + sx, 0.58, z + sz), bevel=0.006), "Door Paint")
+    b.add(board((0.9, 0.2, 0.8), (x, 1.2, z), bevel=0.02), "Steel")
+    for sx in (-0.38, -0.13, 0.13, 0.38):  # head bolts
+        for sz in (-0.33, 0.33):
+            _rod(b, 0.022, 0.05, (x + sx, 1.32, z + sz), "y", "Brass", 10)
+    _rod(b, 0.09, 1.4, (x + 0.3, 1.9, z + 0.2), "y", "Iron")
+    _rod(b, 0.13, 0.04, (x + 0.3, 1.32, z + 0.2), "y", "Steel")
+    _rod(b, 0.11, 0.04, (x + 0.3, 2.2, z + 0.2), "y", "Steel")
+    _rod(b, 0.06, 0.12, (x, 0.65, z - 0.5), "z", "Steel")  # the flywheel's bearing
+    return b.finish(PIVOTS["Engine"])
+
+
+def furnace():
+    b = Builder("Furnace")
+    x, _, z = PIVOTS["Furnace"]
+    b.add(board((1.5, 0.1, 1.3), (x, 0.05, z), bevel=0.01), "Iron")
+    b.add(board((1.4, 1.3, 1.2), (x, 0.75, z), bevel=0.04), "Iron")
+    for y in (0.35, 1.05):  # riveted bands round the firebox
+        b.add(board((1.44, 0.06, 1.24), (x, y, z), bevel=0.008), "Steel")
+    b.add(board((0.62, 0.5, 0.03), (x, 0.6, z - 0.605), bevel=0.008), "Steel")
+    b.add(board((0.66, 0.04, 0.08), (x, 0.87, z - 0.62), bevel=0.006), "Brass")
+    _rod(b, 0.175, 2.0, (x, 2.4, z + 0.2), "y", "Iron")
+    _rod(b, 0.22, 0.08, (x, 1.44, z + 0.2), "y", "Steel")
+    for y in (2.1, 3.0):
+        _rod(b, 0.19, 0.04, (x, y, z + 0.2), "y", "Steel")
+    return b.finish(PIVOTS["Furnace"])
+
+
+def north_fittings():
+    b = Builder("North Wall Fittings")
+    x, _, z = PIVOTS["North Wall Fittings"]
+    for w, h, px, py in ((0.6, 0.92, -0.8, 1.35), (1.05, 1.1, 1.0, 1.35), (0.9, 0.2, 1.0, 1.93)):
+        b.add(board((w, h, 0.03), (x + px, py, z + 0.01), bevel=0.006), "Steel")
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                _rod(b, 0.012, 0.01, (x + px + sx * (w / 2 - 0.03), py + sy * (h / 2 - 0.03), z - 0.008), "z",
+                     "Brass", 8)
+    _rod(b, 0.11, 0.02, (x - 0.25, 1.22, z), "z", "Brass")  # the reverse button's collar
+    _rod(b, 0.2635, 0.0425, (x + 0.05, 1.85, z + 0.017), "z", "Iron", 32)  # the fan's housing
+    return b.finish(PIVOTS["North Wall Fittings"])
+
+
+def east_fittings():
+    b = Builder("East Wall Fittings")
+    for px in (-1.25, -0.88, -0.51):
+        _rod(b, 0.08, 3.6, (px, 1.8, -0.12), "y", "Copper")
+        for y in (0.12, 2.6):
+            _rod(b, 0.1, 0.05, (px, y, -0.12), "y", "Brass")
+    _rod(b, 0.09, 3.0, (-0.4, 2.9, -0.15), "x", "Copper")
+    for px in (-1.25, -0.88, -0.51):
+        _rod(b, 0.11, 0.06, (px, 2.9, -0.15), "x", "Brass")
+    _rod(b, 0.06, 0.3, (0.12, 1.3, -0.15), "z", "Steel")
+    _rod(b, 0.08, 0.03, (0.12, 1.3, -0.26), "z", "Brass")
+    hx, hy = 0.55, 1.45  # the hatch's frame and the recess behind its door
+    for size, (px, py) in (((0.7, 0.05, 0.04), (0.3, 0.255)), ((0.7, 0.05, 0.04), (0.3, -0.255)),
+                           ((0.05, 0.55, 0.04), (-0.025, 0)), ((0.05, 0.55, 0.04), (0.625, 0))):
+        b.add(board(size, (hx + px, hy + py, -0.01), bevel=0.006), "Iron")
+    b.add(board((0.6, 0.45, 0.02), (hx + 0.3, hy, 0.02), bevel=0), "Iron", drop=(0, 0, 1))
+    return _turned(b, "East Wall Fittings")
+
+
+def locker():
+    b = Builder("Locker")
+    paint = "Door Paint"
+    b.add(board((1.3, 2.0, 0.04), (0.2, 1.0, 0.3), bevel=0.005), paint)
+    for px in (-0.45, 0.85):
+        b.add(board((0.04, 2.0, 0.5), (px, 1.0, 0.05), bevel=0.005), paint)
+    b.add(board((1.34, 0.04, 0.5), (0.2, 2.0, 0.05), bevel=0.005), paint)
+    b.add(board((1.26, 0.03, 0.5), (0.2, 0.85, 0.05), bevel=0.004), "Steel")
+    b.add(board((1.34, 0.06, 0.52), (0.2, 0.03, 0.05), bevel=0.006), "Iron")
+    b.add(board((0.78, 0.6, 0.42), (0.2, 0.45, 0.07), bevel=0.02), "Iron")  # the safe's body
+    b.add(board((0.36, 0.36, 0.02), (-1.05, 1.15, 0.34), bevel=0.004), "Iron")  # the crank's plate, beside it
+    return _turned(b, "Locker")
+
+
+def south_fittings():
+    b = Builder("South Wall Fittings")
+    for px in (-0.47, 0.47):
+        b.add(board((0.08, 2.14, 0.1), (px, 1.05, -0.02), bevel=0.008), "Trim Paint")
+    b.add(board((1.02, 0.08, 0.1), (0, 2.14, -0.02), bevel=0.008), "Trim Paint")
+    b.add(board((0.14, 0.06, 0.06), (1.5, 1.1, -0.02), bevel=0.006), "Steel")  # the lever's base
+    b.add(board((0.6, 0.5, 0.03), (-1.1, 1.3, 0.0), bevel=0.006), "Iron")  # behind the symbol windows
+    b.add(board((0.34, 0.34, 0.01), (0.95, 1.6, -0.005), bevel=0.003), "Iron")  # the selector's plate
+    return _turned(b, "South Wall Fittings")
+
+
+def crane():
+    b = Builder("Crane")
+    b.add(board((3.0, 0.06, 0.1), (0, 0.1, 0), bevel=0.006), "Steel")
+    b.add(board((3.0, 0.02, 0.04), (0, 0.14, 0), bevel=0.004), "Iron")
+    for px in (-1.45, 1.45):
+        b.add(board((0.05, 1.0, 0.05), (px, 0.6, 0.25), bevel=0.006), "Iron")
+        b.add(board((0.12, 0.02, 0.12), (px, 1.09, 0.25), bevel=0.004), "Steel")
+    return _turned(b, "Crane")
+
+
+def hopper():
+    b = Builder("Hopper")
+    b.add(board((0.4, 0.4, 0.4), (0, -0.2, 0), bevel=0.01), "Iron")
+    b.add(board((0.5, 0.06, 0.5), (0, 0.03, 0), bevel=0.008), "Steel")
+    for size, centre in (((0.5, 0.4, 0.02), (0, 0.22, -0.24)), ((0.5, 0.4, 0.02), (0, 0.22, 0.24)),
+                         ((0.02, 0.4, 0.5), (-0.24, 0.22, 0)), ((0.02, 0.4, 0.5), (0.24, 0.22, 0))):
+        b.add(board(size, centre, bevel=0.004), "Steel")
+    b.add(board((0.54, 0.03, 0.54), (0, 0.42, 0), bevel=0.006), "Iron")
+    return _turned(b, "Hopper")
 
 
 def lights():
@@ -76,7 +233,8 @@ def lights():
 
 
 def build(out_dir, quality):
-    statics = [shell()]
+    statics = [shell(), engine(), furnace(), north_fittings(), east_fittings(), locker(), south_fittings(), crane(),
+               hopper()]
     lights()
     bake.unwrap_atlas(statics, margin=0.003)
     bake.bake_lightmap(statics, FILE + " Light", out_dir, 1024, quality["light_samples"])
