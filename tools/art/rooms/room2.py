@@ -1,11 +1,13 @@
 """Room 2, the engine room: riveted iron floor plates, green painted walls over a darker
-dado with a brass rail, a pale ceiling crossed by three steel beams, and the doorway to the
-corridor in the south wall. The machinery (engine, furnace, panels, devices) is the room
-file's own; this is the room they stand in, lit by the four cage lamps, the furnace's glow
-and the corridor.
+dado with a brass rail, a pale ceiling crossed by three steel beams, a walkway grating, and
+the doorway to the corridor in the south wall. The engine, furnace, pipes, wall panels,
+locker and safe, crane rail and hopper stand still and carry the room's lightmap, lit by the
+four cage lamps, the furnace's glow and the corridor; the door, valve wheel, hatch door and
+safe door move (MOVERS). The small devices (keys, dials, crank, lever, fan) are the room
+file's own primitives.
 
 Every mesh is named as the game object that draws it and sits at that object's place in the
-room file (PIVOTS)."""
+room file (PIVOTS, or FRAMES for what hangs on a turned wall)."""
 
 import math
 
@@ -14,7 +16,7 @@ from mathutils import Matrix
 
 from hm_art import bake, export
 from hm_art.common import G, set_world
-from hm_art.shapes import Builder, board, cylinder
+from hm_art.shapes import Builder, board, cylinder, lathe
 
 FILE = "Room 2"
 W, D, H = 8.0, 8.0, 3.6  # x from -4 to 4, z from -4 to 4
@@ -30,7 +32,13 @@ WEST = [((-3.98, 0, 0.45), 270)]
 SOUTH = [((0.05, 0, -3.98), 180)]
 FRAMES = {"East Wall Fittings": EAST, "Locker": WEST + [((0, 0, -0.35), 0)],
           "South Wall Fittings": SOUTH, "Crane": SOUTH + [((0, 2.45, -0.55), 0)],
-          "Hopper": SOUTH + [((-0.6, 0.4, -0.55), 0)]}
+          "Hopper": SOUTH + [((-0.6, 0.4, -0.55), 0)],
+          "Door": SOUTH + [((-0.42, 0, -0.02), 0)],
+          "Valve Wheel": EAST + [((0.12, 1.3, -0.3), 0)],
+          "Hatch Door": EAST + [((0.55, 1.45, 0), 0), ((0, 0, -0.035), 0)],
+          "Safe Door": WEST + [((0, 0, -0.35), 0), ((0.2, 0.45, 0.05), 0), ((-0.39, 0, -0.23), 0)]}
+# these open or turn in play: lit at run time over baked occlusion
+MOVERS = ["Door", "Valve Wheel", "Hatch Door", "Safe Door"]
 
 
 def shell():
@@ -214,6 +222,50 @@ def hopper():
     return _turned(b, "Hopper")
 
 
+def door():
+    b = Builder("Door")
+    b.add(board((0.84, 2.08, 0.06), (0.42, 1.05, 0), bevel=0.008), "Door Paint", grain_axis=1)
+    for py in (1.7, 0.4):
+        b.add(board((0.84, 0.06, 0.01), (0.42, py, -0.035), bevel=0.003), "Iron")
+        for px in (0.08, 0.3, 0.54, 0.76):
+            _rod(b, 0.01, 0.008, (px, py, -0.042), "z", "Steel", 8)
+    b.add(board((0.36, 0.36, 0.01), (0.42, 1.45, -0.031), bevel=0.003), "Iron")  # round the window
+    for hy in (0.3, 1.8):
+        _rod(b, 0.016, 0.14, (0.0, hy, -0.03), "y", "Iron", 10)
+    return _turned(b, "Door")
+
+
+def valve_wheel():
+    b = Builder("Valve Wheel")
+    ring = [(0.2 + 0.022 * math.cos(a * math.pi / 6), 0.022 * math.sin(a * math.pi / 6)) for a in range(-6, 7)]
+    b.add(lathe(ring, (0, 0, 0), segments=36, rot_x=90, cap_top=False, cap_bottom=False), "Red Paint", smooth=True)
+    for a in (0, 60, 120):
+        b.add(board((0.38, 0.03, 0.03), (0, 0, 0), bevel=0.006, rot_z=a), "Red Paint")
+    _rod(b, 0.04, 0.05, (0, 0, -0.01), "z", "Brass")
+    return _turned(b, "Valve Wheel")
+
+
+def hatch_door():
+    b = Builder("Hatch Door")
+    b.add(board((0.6, 0.46, 0.03), (0.3, 0, 0), bevel=0.006), "Steel")
+    b.add(board((0.05, 0.12, 0.03), (0.54, 0, -0.03), bevel=0.006), "Brass")
+    for i in range(6):
+        for py in (0.19, -0.19):
+            _rod(b, 0.01, 0.01, (0.05 + i * 0.1, py, -0.018), "z", "Iron", 8)
+    for py in (0.15, -0.15):
+        _rod(b, 0.014, 0.1, (0.0, py, -0.005), "y", "Iron", 10)
+    return _turned(b, "Hatch Door")
+
+
+def safe_door():
+    b = Builder("Safe Door")
+    b.add(board((0.76, 0.58, 0.04), (0.39, 0, -0.02), bevel=0.01), "Steel")
+    b.add(board((0.66, 0.48, 0.006), (0.39, 0, -0.042), bevel=0.004), "Iron")
+    for py in (0.2, -0.2):
+        _rod(b, 0.015, 0.1, (0.0, py, -0.01), "y", "Iron", 10)
+    return _turned(b, "Safe Door")
+
+
 def lights():
     set_world((0.2, 0.22, 0.2), 0.15)
     lamps = [("Lamp 0", (0, 3.3, -1.2), 160.0, (1.0, 0.85, 0.62), 0.06),
@@ -235,7 +287,10 @@ def lights():
 def build(out_dir, quality):
     statics = [shell(), engine(), furnace(), north_fittings(), east_fittings(), locker(), south_fittings(), crane(),
                hopper()]
+    movers = [door(), valve_wheel(), hatch_door(), safe_door()]
     lights()
     bake.unwrap_atlas(statics, margin=0.003)
+    bake.unwrap_atlas(movers, margin=0.006)
     bake.bake_lightmap(statics, FILE + " Light", out_dir, 1024, quality["light_samples"])
-    export.export_glb(statics, "%s/%s.glb" % (out_dir, FILE))
+    bake.bake_occlusion(movers, FILE + " Occlusion", out_dir, 512, quality["ao_samples"])
+    export.export_glb(statics + movers, "%s/%s.glb" % (out_dir, FILE))
