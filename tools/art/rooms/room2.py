@@ -3,8 +3,8 @@ dado with a brass rail, a pale ceiling crossed by three steel beams, a walkway g
 the doorway to the corridor in the south wall. The engine, furnace, pipes, wall panels,
 locker and safe, crane rail and hopper stand still and carry the room's lightmap, lit by the
 four cage lamps, the furnace's glow and the corridor; the door, valve wheel, hatch door and
-safe door move (MOVERS). The small devices (keys, dials, crank, lever, fan) are the room
-file's own primitives.
+safe door, crank and claw lever move (MOVERS). The small devices (keys, dials, fan) are the
+room file's own primitives.
 
 Every mesh is named as the game object that draws it and sits at that object's place in the
 room file (PIVOTS, or FRAMES for what hangs on a turned wall)."""
@@ -36,9 +36,11 @@ FRAMES = {"East Wall Fittings": EAST, "Locker": WEST + [((0, 0, -0.35), 0)],
           "Door": SOUTH + [((-0.42, 0, -0.02), 0)],
           "Valve Wheel": EAST + [((0.12, 1.3, -0.3), 0)],
           "Hatch Door": EAST + [((0.55, 1.45, 0), 0), ((0, 0, -0.035), 0)],
-          "Safe Door": WEST + [((0, 0, -0.35), 0), ((0.2, 0.45, 0.05), 0), ((-0.39, 0, -0.23), 0)]}
+          "Safe Door": WEST + [((0, 0, -0.35), 0), ((0.2, 0.45, 0.05), 0), ((-0.39, 0, -0.23), 0)],
+          "Crank": WEST + [((-1.05, 1.15, -0.08), 0)],
+          "Claw Lever": SOUTH + [((1.5, 1.1, -0.05), 0)]}
 # these open or turn in play: lit at run time over baked occlusion
-MOVERS = ["Door", "Valve Wheel", "Hatch Door", "Safe Door"]
+MOVERS = ["Door", "Valve Wheel", "Hatch Door", "Safe Door", "Crank", "Claw Lever"]
 
 
 def shell():
@@ -266,6 +268,22 @@ def safe_door():
     return _turned(b, "Safe Door")
 
 
+def crank():
+    b = Builder("Crank")
+    _rod(b, 0.05, 0.04, (0, 0, 0), "z", "Iron")
+    b.add(board((0.22, 0.04, 0.03), (0.1, 0, -0.03), bevel=0.008), "Steel")
+    _rod(b, 0.02, 0.05, (0.2, 0, -0.08), "z", "Red Paint", 12)
+    return _turned(b, "Crank")
+
+
+def claw_lever():
+    b = Builder("Claw Lever")
+    _rod(b, 0.015, 0.32, (0, 0.16, 0), "y", "Steel", 12)
+    ball = [(0.035 * math.sin(i * math.pi / 8), 0.035 * -math.cos(i * math.pi / 8)) for i in range(9)]
+    b.add(lathe(ball, (0, 0.33, 0), segments=16, cap_top=False, cap_bottom=False), "Red Paint", smooth=True)
+    return _turned(b, "Claw Lever")
+
+
 def lights():
     set_world((0.2, 0.22, 0.2), 0.15)
     lamps = [("Lamp 0", (0, 3.3, -1.2), 160.0, (1.0, 0.85, 0.62), 0.06),
@@ -287,7 +305,7 @@ def lights():
 def build(out_dir, quality):
     statics = [shell(), engine(), furnace(), north_fittings(), east_fittings(), locker(), south_fittings(), crane(),
                hopper()]
-    movers = [door(), valve_wheel(), hatch_door(), safe_door()]
+    movers = [door(), valve_wheel(), hatch_door(), safe_door(), crank(), claw_lever()]
     lights()
     bake.unwrap_atlas(statics, margin=0.003)
     bake.unwrap_atlas(movers, margin=0.006)
