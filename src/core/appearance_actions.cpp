@@ -42,10 +42,10 @@ void ChangeLights::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(SetSprite, ObjectAction, FIELD(spriteRenderer), FIELD(sprite), FIELD(color));
-REGISTER_COMPONENT(SetSpriteColorFromValue, ObjectAction, FIELD(spriteRenderer), FIELD(colors), FIELD(sourceIntValue));
-REGISTER_COMPONENT(SetParticleColor, ObjectAction, FIELD(particle), FIELD(color));
-REGISTER_COMPONENT(FollowSprite, ObjectAction, FIELD(renderer), FIELD(rendererToFollow));
-REGISTER_COMPONENT(ChangeLights, ObjectAction, FIELD(roomController), FIELD(intensities));
+REGISTER_COMPONENT(SetSprite, ObjectAction, FIELD(spriteRenderer).Required(), FIELD(sprite), FIELD(color));
+REGISTER_COMPONENT(SetSpriteColorFromValue, ObjectAction, FIELD(spriteRenderer).Required(), FIELD(colors), FIELD(sourceIntValue).Required());
+REGISTER_COMPONENT(SetParticleColor, ObjectAction, FIELD(particle).Required(), FIELD(color));
+REGISTER_COMPONENT(FollowSprite, ObjectAction, FIELD(renderer).Required(), FIELD(rendererToFollow).Required());
+REGISTER_COMPONENT(ChangeLights, ObjectAction, FIELD(roomController).Required(), FIELD(intensities));
 
 }  // namespace hollowmere

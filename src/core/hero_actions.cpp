@@ -52,17 +52,17 @@ void SetSpotPoint::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(LookHero, ObjectAction, FIELD(roomController), FIELD(targetPos), FIELD(targetRot));
-REGISTER_COMPONENT(LookHeroTime, ObjectAction, FIELD(roomController), FIELD(targetPos), FIELD(targetRot), FIELD(time));
-REGISTER_COMPONENT(LookOnlyHero, ObjectAction, FIELD(roomController), FIELD(targetPos), FIELD(targetRot));
-REGISTER_COMPONENT(LookBackHero, ObjectAction, FIELD(roomController));
-REGISTER_COMPONENT(MoveHero, ObjectAction, FIELD(roomController), FIELD(spot));
-REGISTER_COMPONENT(MoveHeroExtra, ObjectAction, FIELD(roomController), FIELD(spot), FIELD(extraPoints));
-REGISTER_COMPONENT(MoveHeroExtraTime, ObjectAction, FIELD(roomController), FIELD(spot), FIELD(extraPoints),
+REGISTER_COMPONENT(LookHero, ObjectAction, FIELD(roomController).Required(), FIELD(targetPos), FIELD(targetRot));
+REGISTER_COMPONENT(LookHeroTime, ObjectAction, FIELD(roomController).Required(), FIELD(targetPos), FIELD(targetRot), FIELD(time));
+REGISTER_COMPONENT(LookOnlyHero, ObjectAction, FIELD(roomController).Required(), FIELD(targetPos), FIELD(targetRot));
+REGISTER_COMPONENT(LookBackHero, ObjectAction, FIELD(roomController).Required());
+REGISTER_COMPONENT(MoveHero, ObjectAction, FIELD(roomController).Required(), FIELD(spot).Required());
+REGISTER_COMPONENT(MoveHeroExtra, ObjectAction, FIELD(roomController).Required(), FIELD(spot).Required(), FIELD(extraPoints).Required());
+REGISTER_COMPONENT(MoveHeroExtraTime, ObjectAction, FIELD(roomController).Required(), FIELD(spot).Required(), FIELD(extraPoints).Required(),
                    FIELD(time));
-REGISTER_COMPONENT(SetHeroParent, ObjectAction, FIELD(roomController), FIELD(parent));
-REGISTER_COMPONENT(SetIsAnimating, ObjectAction, FIELD(roomController), FIELD(isAnimating));
-REGISTER_COMPONENT(SetPrevSpot, ObjectAction, FIELD(spot), FIELD(prevSpot));
-REGISTER_COMPONENT(SetSpotPoint, ObjectAction, FIELD(spot), FIELD(point));
+REGISTER_COMPONENT(SetHeroParent, ObjectAction, FIELD(roomController).Required(), FIELD(parent));
+REGISTER_COMPONENT(SetIsAnimating, ObjectAction, FIELD(roomController).Required(), FIELD(isAnimating));
+REGISTER_COMPONENT(SetPrevSpot, ObjectAction, FIELD(spot).Required(), FIELD(prevSpot));
+REGISTER_COMPONENT(SetSpotPoint, ObjectAction, FIELD(spot).Required(), FIELD(point).Required());
 
 }  // namespace hollowmere

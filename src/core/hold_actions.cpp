@@ -43,7 +43,7 @@ void MoveControlObject::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(SnapObject, ObjectAction, FIELD(transform), FIELD(orientation), FIELD(minPoint),
+REGISTER_COMPONENT(SnapObject, ObjectAction, FIELD(transform).Required(), FIELD(orientation), FIELD(minPoint),
                    FIELD(maxPoint), FIELD(pointsDiff));
 REGISTER_COMPONENT(MoveControlObject, ObjectAction, FIELD(isMoveForward), FIELD(orientation), FIELD(speed));
 

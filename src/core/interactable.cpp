@@ -25,6 +25,6 @@ void RoomObject::NextAction() {
 }
 
 REGISTER_COMPONENT(Interactable, platform::Component, FIELD(roomController), FIELD(colliders));
-REGISTER_COMPONENT(RoomObject, Interactable, FIELD(boolValuesStruct), FIELD(intValuesStruct), FIELD(objectActions));
+REGISTER_COMPONENT(RoomObject, Interactable, FIELD(boolValuesStruct), FIELD(intValuesStruct), FIELD(objectActions).Required());
 
 }  // namespace hollowmere

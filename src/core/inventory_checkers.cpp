@@ -24,7 +24,7 @@ bool InventoryChecker::Check() {
 
 bool EquippedChecker::Check() { return InventoryOf(*roomController).usedItem == itemId; }
 
-REGISTER_COMPONENT(InventoryChecker, ObjectChecker, FIELD(roomController), FIELD(itemId));
-REGISTER_COMPONENT(EquippedChecker, ObjectChecker, FIELD(roomController), FIELD(itemId));
+REGISTER_COMPONENT(InventoryChecker, ObjectChecker, FIELD(roomController).Required(), FIELD(itemId).Check(RoomItemId));
+REGISTER_COMPONENT(EquippedChecker, ObjectChecker, FIELD(roomController).Required(), FIELD(itemId).Check(RoomItemIdOrNone));
 
 }  // namespace hollowmere

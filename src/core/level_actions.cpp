@@ -18,7 +18,7 @@ void PlaySound::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(CompleteLevel, ObjectAction, FIELD(roomController));
+REGISTER_COMPONENT(CompleteLevel, ObjectAction, FIELD(roomController).Required());
 REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName));
 
 }  // namespace hollowmere

@@ -21,7 +21,7 @@ void ObjectHider::OnFirstFrame() {
 }
 
 REGISTER_COMPONENT(ObjectChecker, platform::Component);
-REGISTER_COMPONENT(ObjectAction, platform::Component, FIELD(objectCheckers), FIELD(nextActions));
+REGISTER_COMPONENT(ObjectAction, platform::Component, FIELD(objectCheckers).Required(), FIELD(nextActions).Required());
 REGISTER_COMPONENT(ObjectHider, platform::Component);
 
 }  // namespace hollowmere

@@ -44,13 +44,13 @@ void SetIsKinematic::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(SetObjectTransform, ObjectAction, FIELD(targetObject), FIELD(targetPos), FIELD(targetRot));
-REGISTER_COMPONENT(FollowObject, ObjectAction, FIELD(orientation), FIELD(transform), FIELD(transformToFollow),
+REGISTER_COMPONENT(SetObjectTransform, ObjectAction, FIELD(targetObject).Required(), FIELD(targetPos), FIELD(targetRot));
+REGISTER_COMPONENT(FollowObject, ObjectAction, FIELD(orientation), FIELD(transform).Required(), FIELD(transformToFollow).Required(),
                    FIELD(multiplier));
-REGISTER_COMPONENT(FollowObjectOnly, ObjectAction, FIELD(transform), FIELD(transformToFollow));
-REGISTER_COMPONENT(FixAngle, ObjectAction, FIELD(spot), FIELD(eulerAngles));
-REGISTER_COMPONENT(SetParent, ObjectAction, FIELD(child), FIELD(parent));
-REGISTER_COMPONENT(ResetObject, ObjectAction, FIELD(roomObjects));
+REGISTER_COMPONENT(FollowObjectOnly, ObjectAction, FIELD(transform).Required(), FIELD(transformToFollow).Required());
+REGISTER_COMPONENT(FixAngle, ObjectAction, FIELD(spot).Required(), FIELD(eulerAngles));
+REGISTER_COMPONENT(SetParent, ObjectAction, FIELD(child).Required(), FIELD(parent));
+REGISTER_COMPONENT(ResetObject, ObjectAction, FIELD(roomObjects).Required());
 REGISTER_COMPONENT(SetIsKinematic, ObjectAction, FIELD(roomController), FIELD(kinematicsStruct));
 
 }  // namespace hollowmere

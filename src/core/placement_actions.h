@@ -85,7 +85,7 @@ struct KinematicStruct {
     platform::Rigidbody* rb = nullptr;
     bool isKinematic = false;
 };
-REGISTER_RECORD(KinematicStruct, FIELD(rb), FIELD(isKinematic))
+REGISTER_RECORD(KinematicStruct, FIELD(rb).Required(), FIELD(isKinematic))
 
 // A kinematic body is moved only by the game, not by gravity or collisions.
 class SetIsKinematic : public ObjectAction {

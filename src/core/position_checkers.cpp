@@ -26,6 +26,6 @@ bool SpotChecker::Check() {
 }
 
 REGISTER_COMPONENT(PositionChecker, ObjectChecker, FIELD(positionCheckersStruct), FIELD(orientation), FIELD(isAnd));
-REGISTER_COMPONENT(SpotChecker, ObjectChecker, FIELD(roomController), FIELD(spots));
+REGISTER_COMPONENT(SpotChecker, ObjectChecker, FIELD(roomController).Required(), FIELD(spots).Required());
 
 }  // namespace hollowmere

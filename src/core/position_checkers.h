@@ -20,7 +20,7 @@ struct PositionCheckerStruct {
     float limit = 0;
     bool isGreater = false;
 };
-REGISTER_RECORD(PositionCheckerStruct, FIELD(transform), FIELD(limit), FIELD(isGreater))
+REGISTER_RECORD(PositionCheckerStruct, FIELD(transform).Required(), FIELD(limit), FIELD(isGreater))
 
 class PositionChecker : public ObjectChecker {
 public:

@@ -34,8 +34,23 @@ void RoomController::AimLights() {
     for (size_t i = 0; i < kLightCount && i < lightIntensities.size(); ++i) lights[i]->intensity = lightIntensities[i];
 }
 
-REGISTER_COMPONENT(RoomController, platform::Component, FIELD(roomLoader), FIELD(startingSpot), FIELD(itemSprites), FIELD(itemModels),
-                   FIELD(gravityValue), FIELD(lightEulerAngles), FIELD(lightIntensities), FIELD(combineRecipes),
-                   FIELD(dismantleRecipes), FIELD(afterLoaders), FIELD(hintsLoader));
+std::optional<std::string> RoomItemId(int id, const platform::LoadContext& ctx) {
+    const RoomController* room = nullptr;
+    for (const platform::Transform* t = &ctx.checking->transform(); t && !room; t = t->parent())
+        room = t->object().GetComponent<RoomController>();
+    if (!room) return std::nullopt;
+    size_t count = room->itemModels.size();
+    if (id >= 0 && static_cast<size_t>(id) < count) return std::nullopt;
+    std::string known = count == 0 ? "the room has none" : "ids 0 to " + std::to_string(count - 1);
+    return "item " + std::to_string(id) + " has no model in the room's itemModels (" + known + ")";
+}
+
+std::optional<std::string> RoomItemIdOrNone(int id, const platform::LoadContext& ctx) {
+    return id == -1 ? std::nullopt : RoomItemId(id, ctx);
+}
+
+REGISTER_COMPONENT(RoomController, platform::Component, FIELD(roomLoader), FIELD(startingSpot).Required(), FIELD(itemSprites), FIELD(itemModels).Required(),
+                   FIELD(gravityValue), FIELD(lightEulerAngles), FIELD(lightIntensities), FIELD(combineRecipes).Required(),
+                   FIELD(dismantleRecipes).Required(), FIELD(afterLoaders).Required(), FIELD(hintsLoader));
 
 }  // namespace hollowmere

@@ -3,11 +3,17 @@
 // plays the room wires `gameManager` and `host` right after creating it, before `Prepare`.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/math/math.h"
 #include "platform/render/sprite.h"
+
+namespace platform {
+class LoadContext;
+}
 
 namespace hollowmere {
 
@@ -51,5 +57,12 @@ public:
 private:
     void AimLights();
 };
+
+// Field checks for item ids in level data, FIELD(itemIds).Check(RoomItemId): the id must
+// have a model in the room the component belongs to (the RoomController on its object or
+// above; a component outside any room is not checked); the model gives the picture where
+// itemSprites has none. The second also takes -1, "no item".
+std::optional<std::string> RoomItemId(int id, const platform::LoadContext& ctx);
+std::optional<std::string> RoomItemIdOrNone(int id, const platform::LoadContext& ctx);
 
 }  // namespace hollowmere

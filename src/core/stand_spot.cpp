@@ -24,9 +24,9 @@ void ExtraBackSpot::MoveBackward() {
     if (prevSpot) roomController->hero->Move(prevSpot, extraPoints);
 }
 
-REGISTER_COMPONENT(StandSpot, Interactable, FIELD(prevSpot), FIELD(point), FIELD(isRotatable), FIELD(minYAngle),
-                   FIELD(maxYAngle), FIELD(cameraDistance), FIELD(objectActions));
-REGISTER_COMPONENT(CustomBackSpot, StandSpot, FIELD(backActions));
-REGISTER_COMPONENT(ExtraBackSpot, StandSpot, FIELD(extraPoints));
+REGISTER_COMPONENT(StandSpot, Interactable, FIELD(roomController).Required(), FIELD(prevSpot), FIELD(point).Required(), FIELD(isRotatable), FIELD(minYAngle),
+                   FIELD(maxYAngle), FIELD(cameraDistance), FIELD(objectActions).Required());
+REGISTER_COMPONENT(CustomBackSpot, StandSpot, FIELD(backActions).Required());
+REGISTER_COMPONENT(ExtraBackSpot, StandSpot, FIELD(extraPoints).Required());
 
 }  // namespace hollowmere

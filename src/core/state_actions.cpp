@@ -64,7 +64,7 @@ REGISTER_COMPONENT(SwitchBoolValue, ObjectAction, FIELD(boolSwitcherStruct));
 REGISTER_COMPONENT(DeactivateObject, ObjectAction, FIELD(boolValuesStruct));
 REGISTER_COMPONENT(DeactivateCollider, ObjectAction, FIELD(boolValuesStruct));
 REGISTER_COMPONENT(DeactivateHiderObject, ObjectAction, FIELD(boolValuesStruct));
-REGISTER_COMPONENT(ChangePositionChecker, ObjectAction, FIELD(positionChecker), FIELD(positionCheckersStruct),
+REGISTER_COMPONENT(ChangePositionChecker, ObjectAction, FIELD(positionChecker).Required(), FIELD(positionCheckersStruct),
                    FIELD(orientation), FIELD(isAnd));
 
 }  // namespace hollowmere

@@ -21,19 +21,19 @@ struct BoolSwitcherStruct {
     RoomObject* roomObject = nullptr;
     std::string key;
 };
-REGISTER_RECORD(BoolSwitcherStruct, FIELD(roomObject), FIELD(key))
+REGISTER_RECORD(BoolSwitcherStruct, FIELD(roomObject).Required(), FIELD(key))
 
 struct ObjectValueStruct {
     platform::SceneObject* gObject = nullptr;
     bool value = false;
 };
-REGISTER_RECORD(ObjectValueStruct, FIELD(gObject), FIELD(value))
+REGISTER_RECORD(ObjectValueStruct, FIELD(gObject).Required(), FIELD(value))
 
 struct ColliderValueStruct {
     platform::Collider* collider = nullptr;
     bool value = false;
 };
-REGISTER_RECORD(ColliderValueStruct, FIELD(collider), FIELD(value))
+REGISTER_RECORD(ColliderValueStruct, FIELD(collider).Required(), FIELD(value))
 
 class SetBoolValue : public ObjectAction {
 public:

@@ -17,7 +17,7 @@ struct ActiveCheckerStruct {
     platform::SceneObject* gObject = nullptr;
     bool value = false;
 };
-REGISTER_RECORD(ActiveCheckerStruct, FIELD(gObject), FIELD(value))
+REGISTER_RECORD(ActiveCheckerStruct, FIELD(gObject).Required(), FIELD(value))
 
 // Also the record of the SetBoolValue setter.
 struct BoolCheckerStruct {
@@ -25,7 +25,7 @@ struct BoolCheckerStruct {
     std::string key;
     bool value = false;
 };
-REGISTER_RECORD(BoolCheckerStruct, FIELD(roomObject), FIELD(key), FIELD(value))
+REGISTER_RECORD(BoolCheckerStruct, FIELD(roomObject).Required(), FIELD(key), FIELD(value))
 
 // Also the record of the SetIntValue setter.
 struct IntCheckerStruct {
@@ -33,7 +33,7 @@ struct IntCheckerStruct {
     std::string key;
     int value = 0;
 };
-REGISTER_RECORD(IntCheckerStruct, FIELD(roomObject), FIELD(key), FIELD(value))
+REGISTER_RECORD(IntCheckerStruct, FIELD(roomObject).Required(), FIELD(key), FIELD(value))
 
 // Effective activity (the object and all its parents) equals the record's value.
 class ActiveChecker : public ObjectChecker {

@@ -28,6 +28,6 @@ void GameInventoryController::SaveLevel() {
     if (SaveLevelVariables::instance) SaveLevelVariables::instance->Save(gameManager);
 }
 
-REGISTER_COMPONENT(GameInventoryController, InventoryPanel, FIELD(gameManager));
+REGISTER_COMPONENT(GameInventoryController, InventoryPanel, FIELD(gameManager).Required());
 
 }  // namespace hollowmere

@@ -11,6 +11,6 @@ namespace hollowmere {
 Hero& GameItemObtainedController::hero() const { return *gameManager->roomController->hero; }
 const InventoryPanel& GameItemObtainedController::inventory() const { return *gameManager->gameInventoryController; }
 
-REGISTER_COMPONENT(GameItemObtainedController, ItemObtainedPanel, FIELD(gameManager));
+REGISTER_COMPONENT(GameItemObtainedController, ItemObtainedPanel, FIELD(gameManager).Required());
 
 }  // namespace hollowmere

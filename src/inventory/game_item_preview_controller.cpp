@@ -36,6 +36,6 @@ platform::SceneObject* GameItemPreviewController::MakeCopy(const platform::Scene
 
 int GameItemPreviewController::heldItem() const { return gameManager->gameInventoryController->usedItem; }
 
-REGISTER_COMPONENT(GameItemPreviewController, ItemPreviewSet, FIELD(gameManager));
+REGISTER_COMPONENT(GameItemPreviewController, ItemPreviewSet, FIELD(gameManager).Required());
 
 }  // namespace hollowmere

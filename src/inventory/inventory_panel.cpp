@@ -240,8 +240,8 @@ platform::SpriteRef InventoryPanel::ItemSprite(int itemId) const {
 
 Hero& InventoryPanel::hero() const { return *room().hero; }
 
-REGISTER_COMPONENT(InventoryPanel, platform::Component, FIELD(panel), FIELD(panelCamera), FIELD(itemName),
-                   FIELD(slots), FIELD(useButton), FIELD(combineButton), FIELD(dismantleButton),
+REGISTER_COMPONENT(InventoryPanel, platform::Component, FIELD(panel).Required(), FIELD(panelCamera).Required(), FIELD(itemName).Required(),
+                   FIELD(slots).Required(), FIELD(useButton).Required(), FIELD(combineButton).Required(), FIELD(dismantleButton).Required(),
                    OPERATION(UseButtonClicked), OPERATION(CombineButtonClicked), OPERATION(DismantleButtonClicked),
                    OPERATION(CloseButtonClicked));
 

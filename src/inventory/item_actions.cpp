@@ -23,7 +23,7 @@ void RemoveItem::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(ObtainItem, ObjectAction, FIELD(roomController), FIELD(itemIds));
-REGISTER_COMPONENT(RemoveItem, ObjectAction, FIELD(roomController), FIELD(itemIds));
+REGISTER_COMPONENT(ObtainItem, ObjectAction, FIELD(roomController).Required(), FIELD(itemIds).Check(RoomItemId));
+REGISTER_COMPONENT(RemoveItem, ObjectAction, FIELD(roomController).Required(), FIELD(itemIds).Check(RoomItemId));
 
 }  // namespace hollowmere

@@ -72,7 +72,7 @@ void ItemObtainedPanel::NextOrHide() {
     }
 }
 
-REGISTER_COMPONENT(ItemObtainedPanel, platform::Component, FIELD(panel),
-                   FIELD(obtainedSlotFadeGroup), FIELD(obtainedImage));
+REGISTER_COMPONENT(ItemObtainedPanel, platform::Component, FIELD(panel).Required(),
+                   FIELD(obtainedSlotFadeGroup).Required(), FIELD(obtainedImage).Required());
 
 }  // namespace hollowmere

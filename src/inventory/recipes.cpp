@@ -1,6 +1,7 @@
 // Recipe lookups and the recipes' level-data fields.
 #include "inventory/recipes.h"
 
+#include "core/room_controller.h"
 #include "platform/scene/registry.h"
 
 namespace hollowmere {
@@ -17,8 +18,8 @@ const DismantleRecipe* FindDismantleRecipe(const std::vector<DismantleRecipe*>& 
     return nullptr;
 }
 
-REGISTER_COMPONENT(CombineRecipe, platform::Component, FIELD(item1), FIELD(item2), FIELD(result),
+REGISTER_COMPONENT(CombineRecipe, platform::Component, FIELD(item1).Check(RoomItemId), FIELD(item2).Check(RoomItemId), FIELD(result).Check(RoomItemId),
                    FIELD(item1Dismissed), FIELD(item2Dismissed));
-REGISTER_COMPONENT(DismantleRecipe, platform::Component, FIELD(item), FIELD(results));
+REGISTER_COMPONENT(DismantleRecipe, platform::Component, FIELD(item).Check(RoomItemId), FIELD(results).Check(RoomItemId));
 
 }  // namespace hollowmere

@@ -108,7 +108,7 @@ GameLoadingController* GamePausedController::Loading() const {
     return gameManager ? gameManager->gameLoadingController : nullptr;
 }
 
-REGISTER_COMPONENT(GamePausedController, platform::Component, FIELD(gameManager), FIELD(panel), FIELD(restartPanel),
+REGISTER_COMPONENT(GamePausedController, platform::Component, FIELD(gameManager).Required(), FIELD(panel).Required(), FIELD(restartPanel).Required(),
                    FIELD(musicText), FIELD(soundText), OPERATION(CloseButtonClicked), OPERATION(ResumeButtonClicked),
                    OPERATION(MainMenuButtonClicked), OPERATION(RestartButtonClicked), OPERATION(MusicButtonClicked),
                    OPERATION(SoundButtonClicked), OPERATION(RestartCloseButtonClicked),

@@ -121,7 +121,7 @@ void GameUIController::ReturnButtonClicked() {
     if (hero && hero->curSpot) hero->curSpot->MoveBackward();
 }
 
-REGISTER_COMPONENT(GameUIController, platform::Component, FIELD(gameManager), FIELD(pauseButton),
+REGISTER_COMPONENT(GameUIController, platform::Component, FIELD(gameManager).Required(), FIELD(pauseButton),
                    FIELD(inventoryButton), FIELD(inventoryImage), FIELD(hintsButton), FIELD(returnButton),
                    FIELD(cameraButton), FIELD(photosButton), FIELD(photosText), FIELD(rotatable), FIELD(handSprite),
                    OPERATION(PauseButtonClicked), OPERATION(InventoryButtonClicked), OPERATION(HintsButtonClicked),

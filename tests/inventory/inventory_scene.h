@@ -59,8 +59,6 @@ protected:
         previews = game->gameItemPreviewController;
         popup = game->gameItemObtainedController;
         hud = game->gameUIController;
-        // A prefab copy cannot name the scene's manager; the scene hands it over.
-        inventory->gameManager = previews->gameManager = popup->gameManager = game;
         rt.Frame();  // start-up
         hero = game->hero();
         sounds.clear();

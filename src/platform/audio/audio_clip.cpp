@@ -113,7 +113,7 @@ const std::vector<int16_t>& AudioClip::Samples(float pitch) {
 void FieldCodec<AudioClipRef>::Read(const Json& j, AudioClipRef& out, LoadContext& ctx) {
     out = nullptr;
     if (j.is_null()) return;
-    if (!j.is_string()) ctx.Fail("expected a sound's resource path (string) or null, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a sound's resource path (string) or null, got " + ShownValue(j));
     std::string path = j.get<std::string>();
     if (path.empty()) return;
     out = AudioClip::Load(path);

@@ -46,7 +46,7 @@ void Sprite::ClearCache() { Cache().clear(); }
 void FieldCodec<SpriteRef>::Read(const Json& j, SpriteRef& out, LoadContext& ctx) {
     out = nullptr;
     if (j.is_null()) return;
-    if (!j.is_string()) ctx.Fail("expected a picture's resource path (string) or null, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a picture's resource path (string) or null, got " + ShownValue(j));
     std::string path = j.get<std::string>();
     if (path.empty()) return;
     out = Sprite::Load(path);

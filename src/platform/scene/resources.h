@@ -9,11 +9,13 @@
 namespace platform {
 
 struct Resources {
+    // Scene and prefab names that would leave the assets folder throw ContentError.
     static std::string ScenePath(const std::string& sceneName);
     static std::string PrefabPath(const std::string& resourcePath);
     // Whether a scene or prefab file of that name is in the build.
     static bool SceneExists(const std::string& sceneName);
     static bool PrefabExists(const std::string& resourcePath);
+    static bool IsSafeName(const std::string& name);
     // The first existing file for a resource path with one of the extensions, or "".
     static std::string Find(const std::string& resourcePath, const std::vector<std::string>& extensions);
     // Folders searched in order; tests may point them elsewhere.

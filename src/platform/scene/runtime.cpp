@@ -182,7 +182,12 @@ void Runtime::ReleaseActivation(const std::vector<SceneObject*>& roots) {
 }
 
 void Runtime::ReplaceScene(const std::string& sceneName) {
-    std::string file = Resources::ScenePath(sceneName);
+    std::string file;
+    try {
+        file = Resources::ScenePath(sceneName);
+    } catch (const ContentError& e) {
+        ExitWithContentError(e);
+    }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeSceneChange();
     for (SceneObject* root : RootObjects())
         if (!root->persistent_) DestroyNow(root);
@@ -214,13 +219,15 @@ void Runtime::ApplyPendingScene() {
         return;
     }
     if (pendingLoad_) {
-        if (!SceneFile::IsCached(Resources::ScenePath(pendingLoad_->name))) {
-            try {
-                SceneFile::Preload(Resources::ScenePath(pendingLoad_->name));
-            } catch (const ContentError& e) {
-                ExitWithContentError(e);
+        std::string file;
+        try {
+            file = Resources::ScenePath(pendingLoad_->name);
+            if (!SceneFile::IsCached(file)) {
+                SceneFile::Preload(file);
+                return;
             }
-            return;
+        } catch (const ContentError& e) {
+            ExitWithContentError(e);
         }
         auto load = std::move(pendingLoad_);
         pendingLoad_.reset();

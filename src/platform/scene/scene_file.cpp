@@ -1,6 +1,8 @@
 // Building objects from scene files, and copying live objects field by field.
 #include "platform/scene/scene_file.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -18,6 +20,59 @@ std::unordered_map<std::string, Json>& Cache() {
     return cache;
 }
 
+constexpr int kMaxJsonDepth = 200;   // arrays and objects inside each other, in one file
+constexpr int kMaxObjectDepth = 64;  // scene objects under each other, prefab copies included
+
+// The text with every number too large for a double turned into a marked string, so that
+// the field holding it names it instead of the whole file failing.
+std::string MarkOverflowedNumbers(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inString = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t end = text.find_first_not_of("0123456789+-.eE", i);
+        if (end == std::string::npos) end = text.size();
+        std::string number = text.substr(i, end - i);
+        if (std::isfinite(std::strtod(number.c_str(), nullptr))) out += number;
+        else out += "\"\\u0001" + number + "\"";
+        i = end;
+    }
+    return out;
+}
+
+Json ParseLevelText(const std::string& path, const std::string& text) {
+    auto depthLimit = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth)
+            throw ContentError(path + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return true;
+    };
+    try {
+        return Json::parse(text, depthLimit);
+    } catch (const Json::out_of_range&) {
+        try {
+            return Json::parse(MarkOverflowedNumbers(text), depthLimit);
+        } catch (const Json::exception& e) {
+            throw ContentError(path + ": not valid JSON: " + e.what());
+        }
+    } catch (const Json::exception& e) {
+        throw ContentError(path + ": not valid JSON: " + e.what());
+    }
+}
+
 const Json& Parsed(const std::string& path) {
     auto it = Cache().find(path);
     if (it != Cache().end()) return it->second;
@@ -25,13 +80,54 @@ const Json& Parsed(const std::string& path) {
     if (!in) throw ContentError(path + ": file not found");
     std::stringstream text;
     text << in.rdbuf();
-    Json doc;
-    try {
-        doc = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw ContentError(path + ": not valid JSON: " + e.what());
-    }
+    Json doc = ParseLevelText(path, text.str());
     return Cache().emplace(path, std::move(doc)).first->second;
+}
+
+// A file's name under the resource folders, for messages that list several.
+std::string ShortName(const std::string& path) {
+    for (const std::string& root : Resources::roots())
+        if (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/')
+            return path.substr(root.size() + 1);
+    return path;
+}
+
+// The files being loaded, outermost first: a prefab that places itself, directly or through
+// others, is refused with the chain of files.
+std::vector<std::string>& OpenFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+struct OpenFile {
+    explicit OpenFile(const std::string& name) {
+        std::vector<std::string>& open = OpenFiles();
+        for (size_t i = 0; i < open.size(); ++i)
+            if (open[i] == name) {
+                std::string chain;
+                for (size_t k = i; k < open.size(); ++k) chain += ShortName(open[k]) + " -> ";
+                throw ContentError(open.back() + ": prefab copies include each other: " + chain + ShortName(name));
+            }
+        open.push_back(name);
+    }
+    ~OpenFile() { OpenFiles().pop_back(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+};
+
+int& ObjectDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::set<std::string>& PlacedPrefabs() {
+    static std::set<std::string> placed;
+    return placed;
+}
+
+LoadContext*& CurrentLoad() {
+    static LoadContext* current = nullptr;
+    return current;
 }
 
 void CheckKeys(const Json& j, std::initializer_list<const char*> allowed, LoadContext& ctx) {
@@ -92,15 +188,17 @@ void ReadComponent(const Json& j, SceneObject& object, LoadContext& ctx, size_t 
     if (!type) ctx.Fail("unknown component type '" + typeName + "'");
     if (!type->create) ctx.Fail("component type '" + typeName + "' cannot be created on its own");
     Component* c = object.AttachComponent(type->create());
-    ctx.built.emplace_back(c, ctx.objectPath);
+    ctx.built.push_back({c, ctx.file, ctx.objectPath});
     ctx.fieldPath.back() = typeName;
     RememberId(j, ctx, &object, c);
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "type" || it.key() == "id") continue;
-        FieldScope field(ctx, it.key());
-        const ComponentField* f = type->FindField(it.key());
-        if (!f) ctx.Fail("unknown field of " + typeName);
-        f->read(*c, it.value(), ctx);
+        ctx.Guarded([&] {
+            FieldScope field(ctx, it.key());
+            const ComponentField* f = type->FindField(it.key());
+            if (!f) ctx.Fail("unknown field of " + typeName);
+            f->read(*c, it.value(), ctx);
+        });
     }
 }
 
@@ -135,10 +233,14 @@ void ApplyOverride(const Json& j, SceneObject& instance, LoadContext& ctx) {
     if (!target) ctx.Fail("the prefab has no " + typeName + " there");
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "type" || it.key() == "object") continue;
-        FieldScope field(ctx, typeName + "." + it.key());
-        const ComponentField* f = type->FindField(it.key());
-        if (!f) ctx.Fail("unknown field of " + typeName);
-        f->read(*target, it.value(), ctx);
+        ctx.Guarded([&] {
+            FieldScope field(ctx, typeName + "." + it.key());
+            const ComponentField* f = type->FindField(it.key());
+            if (!f) ctx.Fail("unknown field of " + typeName);
+            // A second value would free what the first one's reference fix-ups write into.
+            if (!ctx.overridden.emplace(target, it.key()).second) ctx.Fail("set twice in this copy's overrides");
+            f->read(*target, it.value(), ctx);
+        });
     }
 }
 
@@ -148,8 +250,18 @@ SceneObject* BuildPrefabInstance(const Json& j, Transform* parent, LoadContext& 
     {
         FieldScope scope(ctx, "prefab");
         FieldCodec<std::string>::Read(j["prefab"], prefab, ctx);
+        if (!Resources::IsSafeName(prefab)) ctx.Fail("prefab name '" + prefab + "' leaves the assets folder");
     }
-    auto roots = SceneFile::LoadObjects(Resources::PrefabPath(prefab), parent);
+    std::string path = Resources::PrefabPath(prefab);
+    for (size_t i = 0; i < OpenFiles().size(); ++i)
+        if (OpenFiles()[i] == path) {
+            std::string chain;
+            for (size_t k = i; k < OpenFiles().size(); ++k) chain += ShortName(OpenFiles()[k]) + " -> ";
+            FieldScope scope(ctx, "prefab");
+            ctx.Fail("prefab copies include each other: " + chain + ShortName(path));
+        }
+    PlacedPrefabs().insert(path);
+    auto roots = SceneFile::LoadObjects(path, parent);
     if (roots.size() != 1) ctx.Fail("prefab '" + prefab + "' must hold exactly one root object");
     SceneObject* o = roots.front();
     ReadOptional(j, "name", o->name, ctx);
@@ -167,19 +279,33 @@ SceneObject* BuildPrefabInstance(const Json& j, Transform* parent, LoadContext& 
         }
         for (size_t i = 0; i < list.size(); ++i) {
             FieldScope scope(ctx, "overrides[" + std::to_string(i) + "]");
-            ApplyOverride(list[i], *o, ctx);
+            ctx.Guarded([&] { ApplyOverride(list[i], *o, ctx); });
         }
     }
     return o;
 }
 
+// Puts the object path back and counts the depth, however the object's building ends.
+struct ObjectScope {
+    ObjectScope(LoadContext& c) : ctx(c), outerPath(c.objectPath) { ++ObjectDepth(); }
+    ~ObjectScope() {
+        ctx.objectPath = outerPath;
+        --ObjectDepth();
+    }
+    LoadContext& ctx;
+    std::string outerPath;
+};
+
 SceneObject* BuildObject(const Json& j, Transform* parent, LoadContext& ctx) {
-    std::string outerPath = ctx.objectPath;
+    ObjectScope scope(ctx);
+    const std::string& outerPath = scope.outerPath;
     if (!j.is_object()) ctx.Fail("expected an object");
     std::string name = "Object";
     if (j.contains("name") && j["name"].is_string()) name = j["name"].get<std::string>();
     else if (j.contains("prefab") && j["prefab"].is_string()) name = j["prefab"].get<std::string>();
     ctx.objectPath = outerPath.empty() ? name : outerPath + "/" + name;
+    if (ObjectDepth() > kMaxObjectDepth)
+        ctx.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
 
     SceneObject* o;
     if (j.contains("prefab")) {
@@ -189,6 +315,10 @@ SceneObject* BuildObject(const Json& j, Transform* parent, LoadContext& ctx) {
         o = Runtime::Get().CreateObject(name, parent);
         ReadOptional(j, "tag", o->tag, ctx);
         ReadOptional(j, "layer", o->layer, ctx);
+        if (o->layer < 0 || o->layer >= SceneObject::kLayerCount) {
+            FieldScope layer(ctx, "layer");
+            ctx.Fail(std::to_string(o->layer) + " is outside 0.." + std::to_string(SceneObject::kLayerCount - 1));
+        }
         bool active = true;
         ReadOptional(j, "active", active, ctx);
         o->SetActive(active);
@@ -203,7 +333,7 @@ SceneObject* BuildObject(const Json& j, Transform* parent, LoadContext& ctx) {
                 FieldScope scope(ctx, "components");
                 ctx.Fail("expected a list of components");
             }
-            for (size_t i = 0; i < list.size(); ++i) ReadComponent(list[i], *o, ctx, i);
+            for (size_t i = 0; i < list.size(); ++i) ctx.Guarded([&] { ReadComponent(list[i], *o, ctx, i); });
         }
     }
     if (j.contains("children")) {
@@ -212,20 +342,31 @@ SceneObject* BuildObject(const Json& j, Transform* parent, LoadContext& ctx) {
             FieldScope scope(ctx, "children");
             ctx.Fail("expected a list of objects");
         }
-        for (const Json& child : list) BuildObject(child, &o->transform, ctx);
+        for (const Json& child : list) ctx.Guarded([&] { BuildObject(child, &o->transform, ctx); });
     }
-    ctx.objectPath = outerPath;
     return o;
 }
 
+// The declared checks of every field, then the component's own look at its data.
 void CheckBuiltComponents(LoadContext& ctx) {
-    for (auto& [component, objectPath] : ctx.built) {
-        std::optional<ContentProblem> problem = component->CheckLoaded();
+    for (const LoadContext::Built& built : ctx.built) {
+        const Component& component = *built.component;
+        const TypeInfo& type = component.typeInfo();
+        ctx.file = built.file;
+        ctx.objectPath = built.objectPath;
+        ctx.checking = &component;
+        for (const ComponentField* f : type.AllFields()) {
+            if (!f->check) continue;
+            ctx.fieldPath = {type.name + "." + f->name};
+            f->check(component, ctx);
+        }
+        ctx.checking = nullptr;
+        std::optional<ContentProblem> problem = component.CheckLoaded();
         if (!problem) continue;
-        ctx.objectPath = objectPath;
-        ctx.fieldPath = {component->typeInfo().name + "." + problem->field};
-        ctx.Fail(problem->what);
+        ctx.fieldPath = {type.name + "." + problem->field};
+        ctx.Report(problem->what);
     }
+    ctx.fieldPath.clear();
 }
 
 // Releases the activation hold however the load ends; a failed load leaves nothing behind.
@@ -249,28 +390,48 @@ struct LoadGuard {
     }
 };
 
+// Makes the context the current load for its lifetime; loads inside it see it as outer.
+struct CurrentLoadScope {
+    explicit CurrentLoadScope(LoadContext& ctx) : previous(CurrentLoad()) {
+        ctx.outer = previous;
+        CurrentLoad() = &ctx;
+    }
+    ~CurrentLoadScope() { CurrentLoad() = previous; }
+    LoadContext* previous;
+};
+
 }  // namespace
 
 std::vector<SceneObject*> SceneFile::LoadDocument(const Json& doc, const std::string& name, Transform* parent) {
+    OpenFile open(name);
     LoadContext ctx;
     ctx.file = name;
+    CurrentLoadScope current(ctx);
     LoadGuard guard;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw ContentError(name + ": expected {\"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "objects") throw ContentError(name + ": unknown top-level key '" + it.key() + "'");
-    for (const Json& j : doc["objects"]) guard.roots.push_back(BuildObject(j, parent, ctx));
+    for (const Json& j : doc["objects"])
+        ctx.Guarded([&] { guard.roots.push_back(BuildObject(j, parent, ctx)); });
     ctx.RunFixups();
-    CheckBuiltComponents(ctx);
+    if (ctx.outer) {
+        for (auto& b : ctx.built) ctx.outer->built.push_back(std::move(b));
+    } else {
+        CheckBuiltComponents(ctx);
+    }
     guard.ok = true;
     return guard.roots;
 }
+
 
 std::vector<SceneObject*> SceneFile::LoadObjects(const std::string& path, Transform* parent) {
     return LoadDocument(Parsed(path), path, parent);
 }
 
 void SceneFile::Preload(const std::string& path) { Parsed(path); }
+Json SceneFile::ParseText(const std::string& text, const std::string& name) { return ParseLevelText(name, text); }
+const std::set<std::string>& SceneFile::placedPrefabs() { return PlacedPrefabs(); }
 bool SceneFile::IsCached(const std::string& path) { return Cache().count(path) > 0; }
 void SceneFile::ClearCache() { Cache().clear(); }
 

@@ -7,6 +7,7 @@
 // read in the placing file, so they may point outside the copy. Bad data throws ContentError.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct SceneFile {
     static std::vector<SceneObject*> LoadDocument(const Json& document, const std::string& name, Transform* parent);
     // Reads and parses a file into the cache without building anything.
     static void Preload(const std::string& path);
+    // Parses level data text as files are parsed (numbers too large are kept for the field
+    // to name, nesting is limited); throws ContentError naming `name`.
+    static Json ParseText(const std::string& text, const std::string& name);
+    // Every prefab file placed inside another file since the process began (the level checker).
+    static const std::set<std::string>& placedPrefabs();
     static bool IsCached(const std::string& path);
     static void ClearCache();
     static SceneObject* CloneObject(const SceneObject& original, Transform* parent);

@@ -21,7 +21,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;  // cameras draw the layers in their mask
+    static constexpr int kLayerCount = 32;
+    int layer = 0;  // 0..kLayerCount-1; cameras draw the layers in their mask
     Transform transform{*this};
 
     bool activeSelf() const { return activeSelf_; }
