@@ -20,7 +20,17 @@ WEB_TEST := tools/web/test
 # Blender (and the numpy its glTF exporter needs) only for `make art`.
 ART_PACKAGES := blender python3-numpy
 
-.PHONY: deps install-packages build run test bench art clean web-deps web serve-web test-web bench-web
+# Checked runs, each in a build folder of its own: `make fuzz` (FUZZ_SECONDS per harness, all at
+# once) and `make test-asan` (the whole suite under AddressSanitizer and UBSan).
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: deps install-packages build run test check bench art clean fuzz test-asan web-deps web serve-web test-web bench-web
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -43,6 +53,23 @@ run: build
 
 test: build
 	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$$(nproc) --timeout 300
+	@$(MAKE) --no-print-directory check
+
+# The level checker over assets/: every scene, room and prefab, every problem; fails on any.
+check: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(BUILD)/hollowmere --check
+
+fuzz: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DHM_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$$(nproc) --target $$(cd fuzz && ls *_fuzz.cpp | sed 's/\.cpp$$//')
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DHM_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j$$(nproc)
+	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(SANITIZER_ENV) \
+	  ctest --output-on-failure -j$$(nproc) --timeout 900
 
 bench: build
 	$(BUILD)/hollowmere_bench

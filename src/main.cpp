@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/level_check.h"
 #include "platform/app/runner.h"
 #include "platform/scene/runtime.h"
 #include "shell/preload_manager.h"
@@ -52,11 +53,22 @@ void TakeContinue(std::vector<std::string>& args) {
         }
 }
 
+// `--check [DIR]`: the level checker over DIR (the build's assets/ without one), no window.
+bool TakeCheck(const std::vector<std::string>& args, std::string& dir) {
+    for (size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--check") {
+            dir = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0 ? args[i + 1] : HM_ASSETS_DIR;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::string checkDir; TakeCheck(args, checkDir)) return hollowmere::RunLevelCheck(checkDir);
     if (!TakeLevel(args, error)) {
         std::fprintf(stderr, "hollowmere: %s\n  --level N starts in the room of level N (0: the tutorial)\n", error.c_str());
         return 64;

@@ -141,8 +141,8 @@ void RoomLoader::PlaceHero() {
     if (hero && spot >= 0 && spot < static_cast<int>(spotLoaders.size())) spotLoaders[static_cast<size_t>(spot)]->Load(hero);
 }
 
-REGISTER_COMPONENT(ProgressLoader, platform::Component, FIELD(progressKey), FIELD(trueActions), FIELD(falseActions));
-REGISTER_COMPONENT(CombinationLoader, platform::Component, FIELD(saveCombinationStruct), FIELD(itemObjectsStruct),
+REGISTER_COMPONENT(ProgressLoader, platform::Component, FIELD(progressKey).Restores("progress"), FIELD(trueActions), FIELD(falseActions));
+REGISTER_COMPONENT(CombinationLoader, platform::Component, FIELD(saveCombinationStruct).Restores("combination"), FIELD(itemObjectsStruct),
                    FIELD(objectActions));
 REGISTER_COMPONENT(SpotLoader, platform::Component, FIELD(spot), FIELD(objectActions));
 REGISTER_COMPONENT(RoomLoader, platform::Component, FIELD(progressLoaders), FIELD(combinationLoaders),

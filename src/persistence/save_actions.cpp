@@ -37,7 +37,7 @@ void SaveCombination::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(SaveGame, ObjectAction, FIELD(roomController), FIELD(saveProgressStructs), FIELD(spotId));
-REGISTER_COMPONENT(SaveCombination, ObjectAction, FIELD(roomController), FIELD(saveCombinationStructs));
+REGISTER_COMPONENT(SaveGame, ObjectAction, FIELD(roomController), FIELD(saveProgressStructs).Saves("progress"), FIELD(spotId));
+REGISTER_COMPONENT(SaveCombination, ObjectAction, FIELD(roomController), FIELD(saveCombinationStructs).Saves("combination"));
 
 }  // namespace hollowmere

@@ -5,6 +5,7 @@
 #include "support/killed_writer.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/mman.h>
@@ -153,6 +154,21 @@ std::string MakeHealthyDatabaseBytes(const std::string& path) {
     return ReadBytes(path);
 }
 
+// A sound database whose kv table is not the store's: another program's, or an old layout.
+std::string OtherShapedDatabase(std::string) {
+    char pattern[] = "/tmp/hm-kv-shape-XXXXXX";
+    int fd = mkstemp(pattern);
+    if (fd >= 0) close(fd);
+    sqlite3* db = nullptr;
+    sqlite3_open(pattern, &db);
+    sqlite3_exec(db, "CREATE TABLE kv (id INTEGER PRIMARY KEY, payload TEXT); INSERT INTO kv VALUES (1, 'x')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    std::string bytes = ReadBytes(pattern);
+    std::remove(pattern);
+    return bytes;
+}
+
 struct Damage {
     const char* name;
     std::string (*spoil)(std::string healthy);
@@ -169,6 +185,7 @@ const Damage kDamages[] = {
          return bytes;
      }},
     {"cut off halfway", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2 + 13); }},
+    {"a table of another shape", OtherShapedDatabase},
 };
 
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {

@@ -141,15 +141,14 @@ TEST_F(FakeOpener, AddressArrivesAsOneUnchangedArgument) {
     const std::string addresses[] = {
         "https://example.org/hollowmere?room=1&door=2",
         "https://example.org/a b  c",
-        "it's \"quoted\" \\ back",
-        "x; touch " + canary,
-        "$(touch " + canary + ")",
-        "`touch " + canary + "`",
-        "| touch " + canary + " &",
-        "*",
-        "-n",
-        "",
-        "ünïcödé ✓",
+        "https://it's \"quoted\" \\ back",
+        "https://x; touch " + canary,
+        "https://$(touch " + canary + ")",
+        "http://`touch " + canary + "`",
+        "https://| touch " + canary + " &",
+        "https://*",
+        "mailto:-n",
+        "HTTPS://ünïcödé ✓",
     };
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
@@ -180,6 +179,18 @@ TEST_F(FakeOpener, ReturnsWhileTheHelperRunsAndReapsItLater) {
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no zombie is left";
     EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(FakeOpener, OnlyWebAndMailAddressesReachTheHelper) {
+    for (const std::string address : {"file:///etc/passwd", "javascript:alert(1)", "-n", "", "https:", "http:/x",
+                                      "ftp://example.org/", "mailto:", "/home/player", "example.org"}) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(platform::IsOpenableAddress(address));
+        EXPECT_FALSE(platform::OpenUrl(address, script_));
+    }
+    EXPECT_FALSE(fs::exists(record_)) << "a refused address started the helper";
+    for (const std::string address : {"https://example.org/", "http://example.org", "HTTPS://EXAMPLE.ORG/", "mailto:me@example.org"})
+        EXPECT_TRUE(platform::IsOpenableAddress(address)) << address;
 }
 
 TEST(Services, MissingOpenerIsLoggedNotFatal) {

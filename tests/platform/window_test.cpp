@@ -180,7 +180,9 @@ TEST(RunnerOptions, ParsesTheCommandLineAndRejectsNonsense) {
          std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "ten"}, {"--frames", "-2"},
                                                {"--size", "720"}, {"--size", "0x10"}, {"--tap", "1,2"},
                                                {"--tap", "1;2@3"}, {"--samples", "-1"},
-                                               {"--samples", "x"}, {"--bogus"}}) {
+                                               {"--samples", "x"}, {"--bogus"}, {"--tap", "10,10@2147483647"},
+                                               {"--tap", "10,10@99999999999"}, {"--frames", "99999999999"},
+                                               {"--size", "4294967297x720"}, {"--size", "100000x100000"}}) {
         error.clear();
         EXPECT_FALSE(ParseRunOptions(bad, error)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
         EXPECT_FALSE(error.empty());

@@ -5,8 +5,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/app/monkey.h"
 #include "platform/input/input.h"
+#include "platform/input/input_tape.h"
+#include "platform/scene/resources.h"
 #include "platform/storage/png.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/runtime.h"
@@ -20,6 +24,27 @@ namespace platform {
 namespace {
 
 constexpr int kReleaseAfterFrames = 2;
+constexpr int kMaxFrame = 1 << 30;     // far beyond any run; the release frame stays an int
+constexpr int kMaxWindowSide = 16384;
+constexpr int kMonkeyFramesPerScene = 2500;
+
+bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    unsigned long long value = std::stoull(text);
+    if (value > 0xffffffffull) return false;
+    seed = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+// The scene names under the first resource folder, in name order.
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::roots().front() + "/Scenes", error))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool ParseInt(const std::string& text, int& out) {
     try {
@@ -34,7 +59,7 @@ bool ParseInt(const std::string& text, int& out) {
 bool ParseSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
     return x != std::string::npos && ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
-           width > 0 && height > 0;
+           width > 0 && height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
 }
 
 // "X,Y@FRAME"
@@ -43,7 +68,7 @@ bool ParseTap(const std::string& text, RunOptions::Tap& tap) {
     int x = 0, y = 0;
     if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
     if (!ParseInt(text.substr(0, comma), x) || !ParseInt(text.substr(comma + 1, at - comma - 1), y) ||
-        !ParseInt(text.substr(at + 1), tap.frame) || tap.frame < 0)
+        !ParseInt(text.substr(at + 1), tap.frame) || tap.frame < 0 || tap.frame > kMaxFrame)
         return false;
     tap.fromTopLeft = {static_cast<float>(x), static_cast<float>(y)};
     return true;
@@ -62,6 +87,7 @@ double Seconds() {
 
 const char* RunUsage() {
     return "usage: hollowmere [--scene NAME] [--frames N] [--screenshot FILE.png] [--size WxH] [--samples N]\n"
+           "                  [--record FILE] [--replay FILE] [--monkey SEED] [--check [DIR]]\n"
            "                  [--stats] [--tap X,Y@FRAME ...]\n"
            "  taps are pixels from the top-left; each is pressed in frame FRAME and released two frames later\n"
            "  --samples asks the window for that much multisampling (headless runs have none unless asked)\n"
@@ -90,6 +116,13 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         } else if (arg == "--samples" && (v = value(i))) {
             if (!ParseInt(*v, options.samples) || options.samples < 0 || options.samples > 16)
                 return Reject(error, "bad sample count '" + *v + "' (want 0 to 16)");
+        } else if (arg == "--record" && (v = value(i))) {
+            options.record = *v;
+        } else if (arg == "--replay" && (v = value(i))) {
+            options.replay = *v;
+        } else if (arg == "--monkey" && (v = value(i))) {
+            if (!ParseSeed(*v, options.monkeySeed)) return Reject(error, "bad monkey seed '" + *v + "' (want 0 to 4294967295)");
+            options.monkey = true;
         } else if (arg == "--tap" && i + 1 < args.size()) {
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 RunOptions::Tap tap;
@@ -107,17 +140,57 @@ struct Runner::Script {
     ScriptedInput input;
 };
 
+struct Runner::Tapes {
+    std::unique_ptr<InputRecorder> recorder;
+    std::unique_ptr<InputPlayer> player;
+    std::unique_ptr<Monkey> monkey;
+    std::vector<std::string> monkeyScenes;
+    size_t nextScene = 0;
+};
+
 Runner::Runner(RunOptions options) : options_(std::move(options)) {}
 Runner::~Runner() = default;
 
+// Recorded, replayed and monkey runs are fixed-step, so that the same input gives the same run.
 bool Runner::Start() {
     Runtime& runtime = Runtime::Get();
-    runtime.clock().SetFixedStep(options_.frames >= 0);
+    tapes_ = std::make_unique<Tapes>();
+    if (!options_.replay.empty()) {
+        std::string error;
+        std::optional<InputTape> tape = InputTape::Load(options_.replay, error);
+        if (!tape) {
+            Log(error);
+            return false;
+        }
+        if (options_.frames < 0 && tape->endFrame >= 0) options_.frames = tape->endFrame;
+        tapes_->player = std::make_unique<InputPlayer>(std::move(*tape));
+    }
+    bool repeatable = options_.frames >= 0 || !options_.record.empty() || tapes_->player || options_.monkey;
+    runtime.clock().SetFixedStep(repeatable);
     if (options_.samples >= 0) Window::RequestSamples(options_.samples);
-    if (!Window::Open(options_.width, options_.height, "Hollowmere")) return false;
+    Window* window = Window::Open(options_.width, options_.height, "Hollowmere");
+    if (!window) return false;
     script_ = std::make_unique<Script>();
     script_->input.Attach();
     if (options_.stats) runtime.system<StatsOverlay>();
+    InputSystem& input = runtime.system<InputSystem>();
+    if (!options_.record.empty()) {
+        tapes_->recorder = std::make_unique<InputRecorder>();
+        if (!tapes_->recorder->Open(options_.record)) {
+            Log("cannot write the input tape " + options_.record);
+            return false;
+        }
+        tapes_->recorder->Attach(input);
+    }
+    if (tapes_->player) {
+        window->MuteInput(true);
+        tapes_->player->Attach(
+            input, [this](int w, int h) { ResizeScreen(w, h); }, [](const std::string& scene) { Runtime::Get().LoadScene(scene); });
+    }
+    if (options_.monkey) {
+        tapes_->monkey = std::make_unique<Monkey>(options_.monkeySeed);
+        tapes_->monkeyScenes = SceneNames();
+    }
     runtime.LoadSceneNow(options_.scene);
     frameStart_ = Seconds();
     return true;
@@ -126,7 +199,8 @@ bool Runner::Start() {
 bool Runner::Step() {
     if (QuitRequested()) return false;
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
-    FeedTaps(frame_);
+    if (!tapes_->player) FeedTaps(frame_);
+    if (tapes_->monkey) FeedMonkey();
     Runtime::Get().Frame();
     ++frame_;
 #ifndef __EMSCRIPTEN__
@@ -141,6 +215,28 @@ void Runner::FeedTaps(int frame) {
         if (tap.frame == frame) script_->input.Press(p);
         if (tap.frame + kReleaseAfterFrames == frame) script_->input.Release();
     }
+}
+
+// The monkey's events for this frame; every so many frames it moves on to the next scene.
+void Runner::FeedMonkey() {
+    InputSystem& input = Runtime::Get().system<InputSystem>();
+    if (std::optional<Monkey::Resize> size = tapes_->monkey->Feed(input, Screen::width(), Screen::height()))
+        ResizeScreen(size->width, size->height);
+    if (frame_ > 0 && frame_ % kMonkeyFramesPerScene == 0 && !tapes_->monkeyScenes.empty()) {
+        ChangeScene(tapes_->monkeyScenes[tapes_->nextScene]);
+        tapes_->nextScene = (tapes_->nextScene + 1) % tapes_->monkeyScenes.size();
+    }
+}
+
+void Runner::ResizeScreen(int width, int height) {
+    if (tapes_->recorder) tapes_->recorder->NoteResize(Runtime::Get().system<InputSystem>().frame(), width, height);
+    if (Window* window = Window::Current()) window->Resize(width, height);
+}
+
+void Runner::ChangeScene(const std::string& scene) {
+    if (tapes_->recorder) tapes_->recorder->NoteScene(Runtime::Get().system<InputSystem>().frame(), scene);
+    Log("monkey: frame " + std::to_string(frame_) + ", scene " + scene);
+    Runtime::Get().LoadScene(scene);
 }
 
 // Sleeps away what is left of this frame's 1/60 s.
@@ -160,6 +256,7 @@ int Runner::RunToEnd() {
 #endif
 
 int Runner::Finish() {
+    if (tapes_ && tapes_->recorder) tapes_->recorder->Finish(frame_);
     if (options_.screenshot.empty()) return 0;
     Image shot = Renderer::Get().ReadScreen();
     if (!shot.Valid() || !SavePng(options_.screenshot, shot)) {

@@ -3,6 +3,7 @@
 // run without one goes on at 60 frames a second until the game asks to quit.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct RunOptions {
     std::vector<Tap> taps;
     bool stats = false;  // the developer overlay
     int samples = -1;  // multisampling of the window; -1: as the platform suits (see Window)
+    std::string record;  // writes the run's input here (see InputTape)
+    std::string replay;  // plays this tape instead of live input; runs as many frames as it lasted
+    bool monkey = false;
+    std::uint32_t monkeySeed = 0;  // random input through every scene (see Monkey)
 };
 
 // Reads the arguments after the program name; nothing (and a message in `error`) if they
@@ -52,11 +57,16 @@ public:
 
 private:
     void FeedTaps(int frame);
+    void FeedMonkey();
+    void ResizeScreen(int width, int height);
+    void ChangeScene(const std::string& scene);
     void Pace();
 
     RunOptions options_;
     struct Script;
     std::unique_ptr<Script> script_;
+    struct Tapes;
+    std::unique_ptr<Tapes> tapes_;
     int frame_ = 0;
     double frameStart_ = 0;
 };

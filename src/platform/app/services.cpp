@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -65,14 +66,30 @@ int ReapFinishedChildren() {
     return static_cast<int>(children.size());
 }
 
+// Web pages and mail only: a file, a program's own scheme or an option-like "-x" is never
+// handed on.
+bool IsOpenableAddress(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    if (scheme.size() == url.size()) return false;
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (scheme == "mailto") return url.size() > scheme.size() + 1;
+    return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0 &&
+           url.size() > scheme.size() + 3;
+}
+
 #ifdef __EMSCRIPTEN__
 // In the browser the address opens in a new tab, beside the game's.
 bool OpenUrl(const std::string& url, const std::string& /*program*/) {
+    if (!IsOpenableAddress(url)) return false;
     EM_ASM({ if (Module.hmOpenUrl) Module.hmOpenUrl(UTF8ToString($0)); }, url.c_str());
     return true;
 }
 #else
 bool OpenUrl(const std::string& url, const std::string& program) {
+    if (!IsOpenableAddress(url)) {
+        Log("not opening \"" + url + "\": only http, https and mailto addresses are opened");
+        return false;
+    }
     ReapFinishedChildren();
     std::string programArg = program;
     std::string urlArg = url;

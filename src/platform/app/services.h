@@ -17,9 +17,11 @@ std::string LocalDateTimeText(std::time_t moment);
 void Log(const std::string& message);
 
 // Starts `program` (searched on PATH unless it contains a '/') with `url` as its only argument and
-// returns at once. False, with a logged line, if the program could not be started. Finished
+// returns at once. Only http://, https:// and mailto: addresses are opened. False, with a logged
+// line, if the address is refused or the program could not be started. Finished
 // helpers are reaped by later calls and by ReapFinishedChildren().
 bool OpenUrl(const std::string& url, const std::string& program = "xdg-open");
+bool IsOpenableAddress(const std::string& url);
 
 // Collects helpers started by OpenUrl that have exited; never blocks. Returns how many are still
 // running. The frame loop may call it now and then; OpenUrl calls it too.

@@ -190,7 +190,9 @@ void Window::SetFullscreen(bool on) {
 }
 
 void Window::Resize(int width, int height) {
-    if (window_) SDL_SetWindowSize(AsWindow(window_), width, height);
+    if (!window_) return;
+    SDL_SetWindowSize(AsWindow(window_), width, height);
+    UpdateScreenSize();
 }
 
 void Window::SwapBuffers() {
@@ -213,6 +215,7 @@ void Window::Pump(InputSystem& input) {
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (inputMuted_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
         switch (e.type) {
             case SDL_QUIT: RequestQuit(); break;
             case SDL_WINDOWEVENT:

@@ -35,7 +35,10 @@ public:
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
     // Asks for a new window size; Screen follows when the system reports the change.
+    // The screen takes the new size at once.
     void Resize(int width, int height);
+    // While muted, the window's own touches, mouse and keys are dropped (a replay runs).
+    void MuteInput(bool muted) { inputMuted_ = muted; }
 
     void SwapBuffers();
     void AfterDraw() override { SwapBuffers(); }
@@ -50,6 +53,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
     bool pumpAdded_ = false;
+    bool inputMuted_ = false;
 };
 
 }  // namespace platform

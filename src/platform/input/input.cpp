@@ -29,11 +29,13 @@ InputSystem::Finger* InputSystem::FindFinger(int id) {
 }
 
 void InputSystem::FingerDown(int fingerId, Vec2 position) {
+    Observe(InputEvent::Kind::FingerDown, fingerId, position);
     if (FindFinger(fingerId)) return;
     fingers_.push_back(Finger{fingerId, position, position, true, false, false});
 }
 
 void InputSystem::FingerMove(int fingerId, Vec2 position) {
+    Observe(InputEvent::Kind::FingerMove, fingerId, position);
     if (Finger* f = FindFinger(fingerId)) f->position = position;
 }
 
@@ -47,11 +49,13 @@ void InputSystem::Lift(Finger& f, Vec2 position) {
 }
 
 void InputSystem::FingerUp(int fingerId, Vec2 position) {
+    Observe(InputEvent::Kind::FingerUp, fingerId, position);
     if (Finger* f = FindFinger(fingerId)) Lift(*f, position);
 }
 
 // The mouse is a finger of its own, reported only while no real finger touches.
 void InputSystem::MouseButton(bool down, Vec2 position) {
+    Observe(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, 0, position);
     mousePosition_ = position;
     if (down && !mouse_) {
         mouse_ = Finger{kMouseFinger, position, position, true, false, false};
@@ -61,11 +65,13 @@ void InputSystem::MouseButton(bool down, Vec2 position) {
 }
 
 void InputSystem::MouseMove(Vec2 position) {
+    Observe(InputEvent::Kind::MouseMove, 0, position);
     mousePosition_ = position;
     if (mouse_ && !mouse_->ended) mouse_->position = position;
 }
 
 void InputSystem::KeyEvent(Key key, bool down) {
+    Observe(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, static_cast<int>(key), Vec2(0));
     int k = static_cast<int>(key);
     if (down && !keyHeldRaw_[k]) keyPressed_[k] = true;
     if (!down && keyHeldRaw_[k]) {
@@ -104,6 +110,23 @@ void InputSystem::BeginFrame() {
     for (auto& pump : pumps_) pump(*this);
     Publish();
     RollOver();
+    ++frame_;
+}
+
+void InputSystem::Apply(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::FingerDown: FingerDown(e.id, e.position); break;
+        case Kind::FingerMove: FingerMove(e.id, e.position); break;
+        case Kind::FingerUp: FingerUp(e.id, e.position); break;
+        case Kind::MouseDown: MouseButton(true, e.position); break;
+        case Kind::MouseUp: MouseButton(false, e.position); break;
+        case Kind::MouseMove: MouseMove(e.position); break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            if (e.id >= 0 && e.id < static_cast<int>(Key::Count)) KeyEvent(static_cast<Key>(e.id), e.kind == Kind::KeyDown);
+            break;
+    }
 }
 
 Touch InputSystem::ToTouch(const Finger& f) {

@@ -25,8 +25,23 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// One raw event as a source pushed it, the unit a recorded run keeps.
+struct InputEvent {
+    enum class Kind { FingerDown, FingerMove, FingerUp, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp };
+    Kind kind = Kind::FingerDown;
+    int id = 0;  // the finger, or the key
+    Vec2 position{0};
+};
+
 class InputSystem : public Subsystem {
 public:
+    // Pushes a recorded event as its source did.
+    void Apply(const InputEvent& event);
+    // Sees every raw event, with the frame it counts for (recording).
+    void SetObserver(std::function<void(int frame, const InputEvent&)> observer) { observer_ = std::move(observer); }
+    // Frames begun so far: events pushed now count for frame `frame()`.
+    int frame() const { return frame_; }
+
     // Raw events, from any source. finger ids are the source's own.
     void FingerDown(int fingerId, Vec2 position);
     void FingerMove(int fingerId, Vec2 position);
@@ -69,6 +84,12 @@ private:
     void Publish();
     static Touch ToTouch(const Finger& f);
 
+    void Observe(InputEvent::Kind kind, int id, Vec2 position) {
+        if (observer_) observer_(frame_, InputEvent{kind, id, position});
+    }
+
+    std::function<void(int, const InputEvent&)> observer_;
+    int frame_ = 0;
     std::vector<std::function<void(InputSystem&)>> pumps_;
     std::function<bool(Vec2)> overUi_;
     std::vector<Finger> fingers_;  // in order of arrival

@@ -112,6 +112,12 @@ template <class Owner> struct MemberInfo {
     // Checks the loaded value (declared checks, then records inside it); may be empty.
     std::function<void(const Owner&, LoadContext&)> check;
     bool required = false;  // a reference the component cannot work without
+    // Keys of a stored document this field writes or reads back: the kind of document part
+    // ("progress"), and every string found in the value (lists and records walked).
+    enum class Stored { No, Saves, Restores };
+    Stored stored = Stored::No;
+    std::string storedPart;
+    std::function<void(const Owner&, std::vector<std::string>&)> strings;
     bool isOperation() const { return static_cast<bool>(invoke); }
 };
 
@@ -315,6 +321,18 @@ template <class T, class L> void CheckValue(const T& value, const std::vector<Le
     }
 }
 
+// Every string inside a value: itself, a list's or array's entries, a record's fields.
+template <class T> void CollectStrings(const T& value, std::vector<std::string>& out) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        out.push_back(value);
+    } else if constexpr (!std::is_same_v<T, Leaf<T>>) {
+        for (const auto& entry : value) CollectStrings(entry, out);
+    } else if constexpr (Record<T>) {
+        for (auto& f : RecordFieldsOf(static_cast<T*>(nullptr)))
+            if (f.strings) f.strings(value, out);
+    }
+}
+
 // What FIELD(member) makes: the member's reader, copier and checks, with the declarations
 // .Required(), .Range(lo, hi) and .Check(fn) chained on; turns into the registry's entry.
 template <class Self, class M> class FieldDecl {
@@ -346,6 +364,11 @@ public:
         return d;
     }
 
+    // The keys in this field are written to (or read back from) the part of a stored
+    // document; the level checker pairs the two over a room.
+    FieldDecl Saves(const char* part) const { return WithStored(MemberInfo<Owner>::Stored::Saves, part); }
+    FieldDecl Restores(const char* part) const { return WithStored(MemberInfo<Owner>::Stored::Restores, part); }
+
     template <class F> FieldDecl Check(F fn) const {
         FieldDecl d = *this;
         d.checks_.push_back(LeafCheck<L>(std::move(fn)));
@@ -367,10 +390,24 @@ public:
         info.check = [member, checks = checks_](const Owner& o, LoadContext& ctx) {
             CheckValue<M, L>(static_cast<const Self&>(o).*member, checks, ctx);
         };
+        info.stored = stored_;
+        info.storedPart = storedPart_;
+        info.strings = [member](const Owner& o, std::vector<std::string>& out) {
+            CollectStrings(static_cast<const Self&>(o).*member, out);
+        };
         return info;
     }
 
 private:
+    FieldDecl WithStored(typename MemberInfo<Owner>::Stored way, const char* part) const {
+        FieldDecl d = *this;
+        d.stored_ = way;
+        d.storedPart_ = part;
+        return d;
+    }
+
+    typename MemberInfo<Owner>::Stored stored_ = MemberInfo<Owner>::Stored::No;
+    std::string storedPart_;
     const char* name_;
     M Self::*member_;
     bool required_ = false;

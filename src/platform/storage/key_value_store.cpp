@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -79,6 +80,27 @@ int QuickCheck(sqlite3* db) {
     return code;
 }
 
+// SQLITE_OK if the kv table has the columns this store makes, SQLITE_CORRUPT if it has any other
+// shape (an older layout, another program's table), or the error that kept the look from running.
+int ShapeCheck(sqlite3* db) {
+    sqlite3_stmt* info = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('kv') ORDER BY cid", -1, &info,
+                                  nullptr);
+    if (code != SQLITE_OK) return code;
+    std::vector<std::string> columns;
+    while ((code = sqlite3_step(info)) == SQLITE_ROW) {
+        std::string column;
+        for (int i = 0; i < 3; ++i) {
+            const unsigned char* text = sqlite3_column_text(info, i);
+            column += (i ? " " : "") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        columns.push_back(column);
+    }
+    sqlite3_finalize(info);
+    if (code != SQLITE_DONE) return code;
+    return columns == std::vector<std::string>{"key TEXT 1", "value BLOB 0"} ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
@@ -122,6 +144,9 @@ KeyValueStore::OpenResult KeyValueStore::OpenAt(const std::string& location) {
     }
     code = QuickCheck(db_);
     if (code == SQLITE_CORRUPT) return failed(code, "the integrity check failed");
+    if (code != SQLITE_OK) return failed(code);
+    code = ShapeCheck(db_);
+    if (code == SQLITE_CORRUPT) return failed(code, "its kv table has another shape");
     if (code != SQLITE_OK) return failed(code);
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {kGetSql, &get_}, {kSetSql, &set_}, {kDeleteSql, &delete_}};
