@@ -80,8 +80,9 @@ int QuickCheck(sqlite3* db) {
     return code;
 }
 
-// SQLITE_OK if the kv table has the columns this store makes, SQLITE_CORRUPT if it has any other
-// shape (an older layout, another program's table), or the error that kept the look from running.
+// SQLITE_OK if there is no kv table yet or it has the columns this store makes, SQLITE_CORRUPT if
+// it has any other shape (an older layout, another program's table), or the error that kept the
+// look from running.
 int ShapeCheck(sqlite3* db) {
     sqlite3_stmt* info = nullptr;
     int code = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('kv') ORDER BY cid", -1, &info,
@@ -98,7 +99,8 @@ int ShapeCheck(sqlite3* db) {
     }
     sqlite3_finalize(info);
     if (code != SQLITE_DONE) return code;
-    return columns == std::vector<std::string>{"key TEXT 1", "value BLOB 0"} ? SQLITE_OK : SQLITE_CORRUPT;
+    bool ours = columns.empty() || columns == std::vector<std::string>{"key TEXT 1", "value BLOB 0"};
+    return ours ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -138,6 +140,10 @@ KeyValueStore::OpenResult KeyValueStore::OpenAt(const std::string& location) {
     if (code != SQLITE_OK) return failed(code);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Looked at before anything is written, so a file kept aside is kept as it was found.
+    code = ShapeCheck(db_);
+    if (code == SQLITE_CORRUPT) return failed(code, "its kv table has another shape");
+    if (code != SQLITE_OK) return failed(code);
     for (const char* setup : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
         code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return failed(code);
@@ -145,9 +151,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenAt(const std::string& location) {
     code = QuickCheck(db_);
     if (code == SQLITE_CORRUPT) return failed(code, "the integrity check failed");
     if (code != SQLITE_OK) return failed(code);
-    code = ShapeCheck(db_);
-    if (code == SQLITE_CORRUPT) return failed(code, "its kv table has another shape");
-    if (code != SQLITE_OK) return failed(code);
+
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {kGetSql, &get_}, {kSetSql, &set_}, {kDeleteSql, &delete_}};
     for (const auto& [sql, statement] : statements) {
