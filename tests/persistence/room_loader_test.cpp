@@ -167,7 +167,7 @@ TEST(RestoreData, StepsMissingWhatTheyWorkOnStopTheLoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.components);
         platform::Runtime rt;
-        std::string document = std::string(R"({"objects": [{"name": "Room", "components": [{"type": "RoomController", "id": "room"}, )") +
+        std::string document = std::string(R"({"objects": [{"name": "Room", "id": "roomObject", "components": [{"type": "RoomController", "id": "room", "startingSpot": "spot"}, {"type": "StandSpot", "id": "spot", "roomController": "room", "point": "roomObject"}, )") +
                                c.components + "]}]}";
         try {
             platform::SceneFile::LoadDocument(platform::Json::parse(document), "restore", nullptr);
