@@ -32,23 +32,13 @@ constexpr int kLead = 2;
 class Room3Walkthrough : public ::testing::Test {
 protected:
     // --- moving about ---
-    void WalkTo(const std::string& spotName) {
-        game.TapObject(spotName);
-        EXPECT_TRUE(game.hero().isMoving) << "tapping " << spotName << " did not start a walk";
-        game.WaitUntilAtSpot();
-        ASSERT_EQ(game.spot(), game.SpotNamed(spotName));
-    }
-    void GoBack() {
-        game.TapButton("Return Button");
-        game.WaitUntilAtSpot();
-    }
+    void WalkTo(const std::string& spotName) { game.WalkTo(spotName); }
+    void GoBack() { game.GoBack(); }
 
     // --- the inventory ---
     GameInventoryController& inventory() { return *game.manager().gameInventoryController; }
     const Items& items() { return inventory().itemsObtained; }
-    void WaitForPopup() {
-        game.StepUntil([&] { return !game.manager().gameItemObtainedController->isShowing(); }, "the pop-up to go");
-    }
+    void WaitForPopup() { game.WaitForItemPopup(); }
     void UseItem(int item) {
         const Items& held = items();
         auto it = std::find(held.begin(), held.end(), item);

@@ -35,21 +35,11 @@ constexpr int kCrystal = 1;
 
 class Room4Walkthrough : public ::testing::Test {
 protected:
-    void WalkTo(const std::string& spotName) {
-        game.TapObject(spotName);
-        EXPECT_TRUE(game.hero().isMoving) << "tapping " << spotName << " did not start a walk";
-        game.WaitUntilAtSpot();
-        ASSERT_EQ(game.spot(), game.SpotNamed(spotName));
-    }
-    void GoBack() {
-        game.TapButton("Return Button");
-        game.WaitUntilAtSpot();
-    }
+    void WalkTo(const std::string& spotName) { game.WalkTo(spotName); }
+    void GoBack() { game.GoBack(); }
     GameInventoryController& inventory() { return *game.manager().gameInventoryController; }
     const Items& items() { return inventory().itemsObtained; }
-    void WaitForPopup() {
-        game.StepUntil([&] { return !game.manager().gameItemObtainedController->isShowing(); }, "the pop-up to go");
-    }
+    void WaitForPopup() { game.WaitForItemPopup(); }
     void UseItem(int item) {
         auto it = std::find(items().begin(), items().end(), item);
         ASSERT_NE(it, items().end()) << "item " << item << " is not held";

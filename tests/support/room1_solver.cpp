@@ -12,14 +12,9 @@ void Room1Solver::WalkTo(const std::string& spot) {
     EXPECT_EQ(game_.spot(), game_.SpotNamed(spot)) << "walking to " << spot;
 }
 
-void Room1Solver::GoBack() {
-    game_.TapButton("Return Button");
-    game_.WaitUntilAtSpot();
-}
+void Room1Solver::GoBack() { game_.GoBack(); }
 
-void Room1Solver::WaitForPopup() {
-    game_.StepUntil([&] { return !game_.manager().gameItemObtainedController->isShowing(); }, "the pop-up to go");
-}
+void Room1Solver::WaitForPopup() { game_.WaitForItemPopup(); }
 
 void Room1Solver::OpenInventory() { game_.TapButton("Inventory Button"); }
 void Room1Solver::TapSlot(int slot) { game_.TapButton("Inventory/Panel/Slot Row/Slot " + std::to_string(slot)); }

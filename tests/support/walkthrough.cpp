@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "inventory/game_item_obtained_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/render/camera.h"
 #include "platform/physics/collider.h"
@@ -191,6 +192,22 @@ void Walkthrough::Drag(Vec2 from, Vec2 by, int steps) {
     }
     input_.Release();
     Step();
+}
+
+void Walkthrough::WalkTo(const std::string& spotName) {
+    TapObject(spotName);
+    EXPECT_TRUE(hero().isMoving) << "tapping " << spotName << " did not start a walk";
+    WaitUntilAtSpot();
+    ASSERT_EQ(spot(), SpotNamed(spotName)) << "did not arrive at " << spotName;
+}
+
+void Walkthrough::GoBack() {
+    TapButton("Return Button");
+    WaitUntilAtSpot();
+}
+
+void Walkthrough::WaitForItemPopup() {
+    StepUntil([this] { return !manager_->gameItemObtainedController->isShowing(); }, "the pop-up to go");
 }
 
 void Walkthrough::PressBack() {

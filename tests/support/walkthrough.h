@@ -83,6 +83,13 @@ public:
     void TapObject(const std::string& path);
     // A tap at the centre of a UI object's rectangle.
     void TapButton(const std::string& path);
+    // Taps a stand spot's marker and waits until the hero has come to rest there; fails the test
+    // when no walk starts or the hero stands elsewhere.
+    void WalkTo(const std::string& spotName);
+    // The HUD's return button, then the wait until the hero is at rest on its spot.
+    void GoBack();
+    // Steps until the game scene's item pop-up has shown its last item.
+    void WaitForItemPopup();
     // Press at `from`, slide by `by` over `steps` frames, release.
     void Drag(platform::Vec2 from, platform::Vec2 by, int steps = 10);
     // Back key down and up again; returns after the frame in which it came up.

@@ -63,15 +63,8 @@ protected:
         ASSERT_TRUE(reached()) << "could not turn " << (right ? "right" : "left") << " to " << what
                                << ", heading " << game.Heading();
     }
-    void WalkTo(const std::string& spotName) {
-        game.TapObject(spotName);
-        game.WaitUntilAtSpot();
-        ASSERT_EQ(game.spot(), game.SpotNamed(spotName)) << "did not arrive at " << spotName;
-    }
-    void GoBack() {
-        game.TapButton("Return Button");
-        game.WaitUntilAtSpot();
-    }
+    void WalkTo(const std::string& spotName) { game.WalkTo(spotName); }
+    void GoBack() { game.GoBack(); }
     void WaitForPopup() {
         game.StepUntil([&] { return !tutorial().tutorialItemObtainedController->isShowing(); }, "the pop-up to go");
     }
