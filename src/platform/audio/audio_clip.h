@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/registry.h"
+#include "platform/scene/field_codec.h"
 
 namespace platform {
 

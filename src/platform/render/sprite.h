@@ -8,7 +8,7 @@
 
 #include "platform/render/image.h"
 #include "platform/math/math.h"
-#include "platform/scene/registry.h"
+#include "platform/scene/field_codec.h"
 #include "platform/render/texture.h"
 
 namespace platform {
