@@ -91,7 +91,7 @@ void EnterCalculator::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Calculator, RoomObject, FIELD(displays), FIELD(numberSprites), FIELD(minLimit), FIELD(maxLimit));
-REGISTER_COMPONENT(EnterCalculator, ObjectAction, FIELD(calculator), FIELD(operation), FIELD(value));
+REGISTER_COMPONENT(Calculator, RoomObject, FIELD(displays).Required(), FIELD(numberSprites), FIELD(minLimit), FIELD(maxLimit));
+REGISTER_COMPONENT(EnterCalculator, ObjectAction, FIELD(calculator).Required(), FIELD(operation), FIELD(value));
 
 }  // namespace hollowmere

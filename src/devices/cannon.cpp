@@ -125,7 +125,7 @@ platform::Routine CannonShoot::Reload() {
 
 REGISTER_COMPONENT(Cannon, TouchDevice, FIELD(cannonOutlet), FIELD(moveSpeed), FIELD(minRotX),
                    FIELD(maxRotX));
-REGISTER_COMPONENT(CannonShoot, ObjectAction, FIELD(cannon), FIELD(bulletTemplates), FIELD(poolSize), FIELD(isFlip),
+REGISTER_COMPONENT(CannonShoot, ObjectAction, FIELD(cannon).Required(), FIELD(bulletTemplates).Required(), FIELD(poolSize), FIELD(isFlip),
                    FIELD(isReversed), FIELD(power), FIELD(reloadTime));
 
 }  // namespace hollowmere

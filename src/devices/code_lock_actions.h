@@ -17,7 +17,6 @@ public:
     FixedSizeCodeLock* fixedSizeCodeLock = nullptr;
     int code = 0;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -28,7 +27,6 @@ public:
     LEDCodeLock* ledCodeLock = nullptr;
     int code = 0;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -39,7 +37,6 @@ public:
     SequenceLock* sequenceLock = nullptr;
     int code = 0;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -50,7 +47,6 @@ public:
     SequenceSprite* sequenceSprite = nullptr;
     int code = 0;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -62,7 +58,6 @@ public:
     int pos = 0;
     bool isUp = true;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;

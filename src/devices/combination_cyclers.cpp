@@ -132,6 +132,6 @@ REGISTER_COMPONENT(CombinationColor, TouchDevice, FIELD(colors), FIELD(baseAlpha
 REGISTER_COMPONENT(CombinationSpriteResource, platform::Component, FIELD(sprites), FIELD(baseColor),
                    FIELD(touchedColor));
 REGISTER_COMPONENT(CombinationSprite, TouchDevice, FIELD(resource), FIELD(targetRenderer));
-REGISTER_COMPONENT(EnterCombinationSprite, ObjectAction, FIELD(combinationSprite));
+REGISTER_COMPONENT(EnterCombinationSprite, ObjectAction, FIELD(combinationSprite).Required());
 
 }  // namespace hollowmere

@@ -45,8 +45,8 @@ void CombinationObjectAction::DoAction() {
         combinationObject->TakeObject(it->second, roomObject);
 }
 
-REGISTER_COMPONENT(CombinationObject, RoomObject, FIELD(itemObjectsStruct));
-REGISTER_COMPONENT(CombinationObjectAction, ObjectAction, FIELD(roomController), FIELD(roomObject),
-                   FIELD(combinationObject));
+REGISTER_COMPONENT(CombinationObject, RoomObject, FIELD(roomController).Required(), FIELD(itemObjectsStruct));
+REGISTER_COMPONENT(CombinationObjectAction, ObjectAction, FIELD(roomController).Required(), FIELD(roomObject).Required(),
+                   FIELD(combinationObject).Required());
 
 }  // namespace hollowmere

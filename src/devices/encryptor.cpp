@@ -82,8 +82,8 @@ void EnterEncryptor::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Encryptor, RoomObject, FIELD(inputDisplays), FIELD(outputDisplays), FIELD(sprites),
+REGISTER_COMPONENT(Encryptor, RoomObject, FIELD(inputDisplays).Required(), FIELD(outputDisplays).Required(), FIELD(sprites),
                    FIELD(emptySprite), FIELD(encryptionType));
-REGISTER_COMPONENT(EnterEncryptor, ObjectAction, FIELD(encryptor), FIELD(code));
+REGISTER_COMPONENT(EnterEncryptor, ObjectAction, FIELD(encryptor).Required(), FIELD(code));
 
 }  // namespace hollowmere

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/room_controller.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
 
@@ -15,7 +16,7 @@ struct ItemObjectStruct {
     int item = -1;                               // item id, as the inventory counts them
     platform::SceneObject* itemObject = nullptr;  // hidden while the item is not put down
 };
-REGISTER_RECORD(ItemObjectStruct, FIELD(item), FIELD(itemObject))
+REGISTER_RECORD(ItemObjectStruct, FIELD(item).Check(RoomItemId), FIELD(itemObject).Required())
 
 // The model to put down for an item: the first hidden one, else the first of the item
 // (which then moves from where it stood). Null when the list has no model of the item.

@@ -112,6 +112,6 @@ void SolveJigsaw::DoAction() {
 
 REGISTER_COMPONENT(Jigsaw, TouchDevice, FIELD(minPos), FIELD(maxPos), FIELD(place), FIELD(targetPos), FIELD(tolerance),
                    FIELD(dragElevation));
-REGISTER_COMPONENT(SolveJigsaw, ObjectAction, FIELD(jigsaws));
+REGISTER_COMPONENT(SolveJigsaw, ObjectAction, FIELD(jigsaws).Required());
 
 }  // namespace hollowmere

@@ -26,6 +26,6 @@ void SwitchMagnet::DoAction() {
 
 REGISTER_COMPONENT(Magnet, RoomObject, FIELD(target), FIELD(isOn), FIELD(isAttract), FIELD(power),
                    OPERATION(Switch), OPERATION(ChangeCharge));
-REGISTER_COMPONENT(SwitchMagnet, ObjectAction, FIELD(magnet));
+REGISTER_COMPONENT(SwitchMagnet, ObjectAction, FIELD(magnet).Required());
 
 }  // namespace hollowmere

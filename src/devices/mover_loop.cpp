@@ -46,6 +46,6 @@ void ActivateMoverLoop::DoAction() {
 
 REGISTER_COMPONENT(MoverLoop, RoomObject, FIELD(isActivated), FIELD(activationTime), FIELD(speed), FIELD(value),
                    FIELD(minPos), FIELD(maxPos), FIELD(orientation));
-REGISTER_COMPONENT(ActivateMoverLoop, ObjectAction, FIELD(moverLoops));
+REGISTER_COMPONENT(ActivateMoverLoop, ObjectAction, FIELD(moverLoops).Required());
 
 }  // namespace hollowmere

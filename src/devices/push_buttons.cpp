@@ -5,7 +5,6 @@
 
 #include "core/sound_effects.h"
 #include "core/stand_spot.h"
-#include "devices/required_references.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
@@ -93,11 +92,6 @@ void ObjectSpriteButton::OnStart() {
     Value(*this);
 }
 
-std::optional<platform::ContentProblem> ObjectSpriteButton::CheckLoaded() const {
-    if (auto problem = PushButton::CheckLoaded()) return problem;
-    return FirstMissing({{"objectSpriteResource", objectSpriteResource}, {"spriteRenderer", spriteRenderer}});
-}
-
 void ObjectSpriteButton::AfterLoad() { ShowValue(); }
 
 void ObjectSpriteButton::PressedStep() {
@@ -117,6 +111,7 @@ REGISTER_COMPONENT(PressableButton, RoomObject, FIELD(spot), FIELD(time), FIELD(
 REGISTER_COMPONENT(ObjectButton, PushButton);
 REGISTER_COMPONENT(ObjectButtonSpriteCounter, PushButton, FIELD(spriteObjects));
 REGISTER_COMPONENT(ObjectSpriteResource, platform::Component, FIELD(sprites));
-REGISTER_COMPONENT(ObjectSpriteButton, PushButton, FIELD(objectSpriteResource), FIELD(spriteRenderer));
+REGISTER_COMPONENT(ObjectSpriteButton, PushButton, FIELD(objectSpriteResource).Required(),
+                   FIELD(spriteRenderer).Required());
 
 }  // namespace hollowmere

@@ -65,7 +65,6 @@ public:
 
     void OnStart() override;
     void AfterLoad() override;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void PressedStep() override;

@@ -5,7 +5,6 @@
 
 #include "core/record_match.h"
 #include "devices/axis_angle.h"
-#include "devices/required_references.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/transform.h"
 
@@ -74,35 +73,13 @@ bool RotatorDirChecker::Check() {
     });
 }
 
-std::optional<platform::ContentProblem> SetRotator::CheckLoaded() const {
-    return FirstMissingIn("rotatorStructs", rotatorStructs, "rotator", [](const RotatorStruct& r) { return r.rotator; });
-}
-
-std::optional<platform::ContentProblem> SetRotatorConstant::CheckLoaded() const {
-    return FirstMissingIn("rotatorConstantStructs", rotatorConstantStructs, "rotatorConstant",
-                          [](const RotatorConstantStruct& r) { return r.rotatorConstant; });
-}
-
-std::optional<platform::ContentProblem> SwitchRotatorDir::CheckLoaded() const {
-    return FirstMissing({{"rotatorConstant", rotatorConstant}});
-}
-
-std::optional<platform::ContentProblem> RotatorChecker::CheckLoaded() const {
-    return FirstMissing({{"rotator", rotator}});
-}
-
-std::optional<platform::ContentProblem> RotatorDirChecker::CheckLoaded() const {
-    return FirstMissingIn("rotatorDirCheckersStruct", rotatorDirCheckersStruct, "rotatorConstant",
-                          [](const RotatorDirCheckerStruct& r) { return r.rotatorConstant; });
-}
-
 REGISTER_COMPONENT(Rotator, RoomObject, FIELD(isActivated), FIELD(isClockwise), FIELD(orientation), FIELD(speed));
 REGISTER_COMPONENT(RotatorConstant, RoomObject, FIELD(isActivated), FIELD(isClockwise), FIELD(orientation),
                    FIELD(speed));
 REGISTER_COMPONENT(SetRotator, ObjectAction, FIELD(rotatorStructs));
 REGISTER_COMPONENT(SetRotatorConstant, ObjectAction, FIELD(rotatorConstantStructs));
-REGISTER_COMPONENT(SwitchRotatorDir, ObjectAction, FIELD(rotatorConstant));
-REGISTER_COMPONENT(RotatorChecker, ObjectChecker, FIELD(rotator), FIELD(isActivated));
+REGISTER_COMPONENT(SwitchRotatorDir, ObjectAction, FIELD(rotatorConstant).Required());
+REGISTER_COMPONENT(RotatorChecker, ObjectChecker, FIELD(rotator).Required(), FIELD(isActivated));
 REGISTER_COMPONENT(RotatorDirChecker, ObjectChecker, FIELD(rotatorDirCheckersStruct), FIELD(isAnd));
 
 }  // namespace hollowmere

@@ -54,7 +54,7 @@ struct RotatorStruct {
     bool isClockwise = false;
     float speed = 0;
 };
-REGISTER_RECORD(RotatorStruct, FIELD(rotator), FIELD(isActivated), FIELD(isClockwise), FIELD(speed))
+REGISTER_RECORD(RotatorStruct, FIELD(rotator).Required(), FIELD(isActivated), FIELD(isClockwise), FIELD(speed))
 
 struct RotatorConstantStruct {
     RotatorConstant* rotatorConstant = nullptr;
@@ -62,13 +62,12 @@ struct RotatorConstantStruct {
     bool isClockwise = false;
     float speed = 0;
 };
-REGISTER_RECORD(RotatorConstantStruct, FIELD(rotatorConstant), FIELD(isActivated), FIELD(isClockwise),
+REGISTER_RECORD(RotatorConstantStruct, FIELD(rotatorConstant).Required(), FIELD(isActivated), FIELD(isClockwise),
                 FIELD(speed))
 
 class SetRotator : public ObjectAction {
 public:
     std::vector<RotatorStruct> rotatorStructs;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -77,7 +76,6 @@ protected:
 class SetRotatorConstant : public ObjectAction {
 public:
     std::vector<RotatorConstantStruct> rotatorConstantStructs;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -86,7 +84,6 @@ protected:
 class SwitchRotatorDir : public ObjectAction {
 public:
     RotatorConstant* rotatorConstant = nullptr;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -99,14 +96,13 @@ public:
     bool isActivated = false;
 
     bool Check() override;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 };
 
 struct RotatorDirCheckerStruct {
     RotatorConstant* rotatorConstant = nullptr;
     bool isClockwise = false;
 };
-REGISTER_RECORD(RotatorDirCheckerStruct, FIELD(rotatorConstant), FIELD(isClockwise))
+REGISTER_RECORD(RotatorDirCheckerStruct, FIELD(rotatorConstant).Required(), FIELD(isClockwise))
 
 // Each record matches when that rotator turns the way it names; all-of or any-of.
 class RotatorDirChecker : public ObjectChecker {
@@ -115,7 +111,6 @@ public:
     bool isAnd = false;
 
     bool Check() override;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 };
 
 }  // namespace hollowmere

@@ -69,7 +69,7 @@ platform::Routine SliderControl::Glide(int slider, int cur, int next) {
 
 void MoveSliderControl::DoAction() { sliderControl->MoveSlider(slider); }
 
-REGISTER_COMPONENT(SliderControl, RoomObject, FIELD(sliders), FIELD(positions), FIELD(time));
-REGISTER_COMPONENT(MoveSliderControl, ObjectAction, FIELD(sliderControl), FIELD(slider));
+REGISTER_COMPONENT(SliderControl, RoomObject, FIELD(sliders).Required(), FIELD(positions), FIELD(time));
+REGISTER_COMPONENT(MoveSliderControl, ObjectAction, FIELD(sliderControl).Required(), FIELD(slider));
 
 }  // namespace hollowmere

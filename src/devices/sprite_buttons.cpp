@@ -57,6 +57,6 @@ void SpriteHoldButton::ReleaseAction() {
 void SpriteHoldButton::Reset() { LetGo(); }
 
 REGISTER_COMPONENT(SpriteButton, TouchDevice, FIELD(baseColor), FIELD(touchedColor));
-REGISTER_COMPONENT(SpriteHoldButton, SpriteButton, FIELD(releaseActions));
+REGISTER_COMPONENT(SpriteHoldButton, SpriteButton, FIELD(releaseActions).Required());
 
 }  // namespace hollowmere

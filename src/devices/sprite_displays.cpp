@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "devices/required_references.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
@@ -25,10 +24,6 @@ void SpriteDisplay::UpdateSprite(bool isForward) {
 
 void SpriteDisplay::Show() {
     if (spriteRenderer && pos >= 0 && pos < static_cast<int>(sprites.size())) spriteRenderer->sprite = sprites[pos];
-}
-
-std::optional<platform::ContentProblem> SpriteDisplayAction::CheckLoaded() const {
-    return FirstMissing({{"spriteDisplay", spriteDisplay}});
 }
 
 void SpriteDisplayAction::DoAction() { spriteDisplay->UpdateSprite(isForward); }
@@ -55,7 +50,7 @@ platform::Routine SpriteAnim::Loop() {
 }
 
 REGISTER_COMPONENT(SpriteDisplay, RoomObject, FIELD(sprites));
-REGISTER_COMPONENT(SpriteDisplayAction, ObjectAction, FIELD(spriteDisplay), FIELD(isForward));
+REGISTER_COMPONENT(SpriteDisplayAction, ObjectAction, FIELD(spriteDisplay).Required(), FIELD(isForward));
 REGISTER_COMPONENT(SpriteAnim, platform::Component, FIELD(sprites), FIELD(wait));
 
 }  // namespace hollowmere

@@ -34,7 +34,6 @@ class SpriteDisplayAction : public ObjectAction {
 public:
     SpriteDisplay* spriteDisplay = nullptr;
     bool isForward = true;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;

@@ -203,7 +203,7 @@ void TimeSlider::AfterTouch() {
 }
 
 REGISTER_COMPONENT(SlideSnap, TouchDevice, FIELD(orientation), FIELD(isDirHorizontal), FIELD(clamps), FIELD(moveSpeed),
-                   FIELD(slideActions));
+                   FIELD(slideActions).Required());
 REGISTER_COMPONENT(HorizontalSlider, TouchDevice, FIELD(moveSpeed), FIELD(clampX));
 REGISTER_COMPONENT(ScaleSlider, HorizontalSlider, FIELD(scaleObject), FIELD(scaleX), FIELD(scaleYStart),
                    FIELD(scaleYMultiplier), FIELD(sliderDistFromCenter));

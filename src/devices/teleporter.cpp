@@ -100,10 +100,10 @@ void EnterTeleporter::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Teleporter, RoomObject, FIELD(teleporterItemStruct), FIELD(teleporterPanels),
-                   FIELD(itemPositions), FIELD(lookSpots), FIELD(centerSpot), FIELD(centerSpotColliders),
+REGISTER_COMPONENT(Teleporter, RoomObject, FIELD(roomController).Required(), FIELD(teleporterItemStruct),
+                   FIELD(teleporterPanels).Required(), FIELD(itemPositions).Required(), FIELD(lookSpots).Required(), FIELD(centerSpot), FIELD(centerSpotColliders),
                    FIELD(itemScale));
-REGISTER_COMPONENT(EnterTeleporter, ObjectAction, FIELD(teleporter), FIELD(panel), FIELD(targetSpot),
+REGISTER_COMPONENT(EnterTeleporter, ObjectAction, FIELD(teleporter).Required(), FIELD(panel).Required(), FIELD(targetSpot),
                    FIELD(isInput));
 
 }  // namespace hollowmere

@@ -29,7 +29,7 @@ struct TeleporterItemStruct {
     platform::ParticleEmitter* dismissEffect = nullptr;
     platform::ParticleEmitter* chargeEffect = nullptr;
 };
-REGISTER_RECORD(TeleporterItemStruct, FIELD(itemParent), FIELD(item), FIELD(dismissEffect), FIELD(chargeEffect))
+REGISTER_RECORD(TeleporterItemStruct, FIELD(itemParent).Required(), FIELD(item).Required(), FIELD(dismissEffect), FIELD(chargeEffect))
 
 class Teleporter : public RoomObject {
 public:

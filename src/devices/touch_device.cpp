@@ -4,7 +4,6 @@
 #include "core/hero.h"
 #include "core/room_controller.h"
 #include "core/stand_spot.h"
-#include "devices/required_references.h"
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -27,11 +26,6 @@ Hero* TouchDevice::hero() const { return roomController ? roomController->hero :
 bool TouchDevice::HeroLetsTouch() const {
     const Hero* h = hero();
     return h && h->curSpot == spot && !h->isMoving && !h->isPaused && !h->isAnimating;
-}
-
-// Without the room (its hero) or the spot it is worked from, a device never takes a touch.
-std::optional<platform::ContentProblem> TouchDevice::CheckLoaded() const {
-    return FirstMissing({{"roomController", roomController}, {"spot", spot}});
 }
 
 void TouchDevice::Update() {
@@ -84,6 +78,7 @@ Vec2 TouchDevice::ScreenCentre() const {
     return {p.x, p.y};
 }
 
-REGISTER_COMPONENT(TouchDevice, RoomObject, FIELD(spot));
+// Without the room (its hero) or the spot it is worked from, a device never takes a touch.
+REGISTER_COMPONENT(TouchDevice, RoomObject, FIELD(roomController).Required(), FIELD(spot).Required());
 
 }  // namespace hollowmere

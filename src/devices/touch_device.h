@@ -35,7 +35,6 @@ public:
     // Taps go nowhere: the device reads the pointer itself.
     void OnClicked() override {}
     void Update() override;
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
     // The hero's touch test for this device: at its spot and free to act.
     bool HeroLetsTouch() const;

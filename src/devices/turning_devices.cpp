@@ -5,7 +5,6 @@
 #include "core/pointer_drag.h"
 #include "devices/axis_angle.h"
 #include "devices/circle_gesture.h"
-#include "devices/required_references.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
@@ -95,16 +94,28 @@ void Crank::AfterLoad() {
         rotationValue = AngleOnAxis(targetControl->localRotation, controlOrientation) * controlRotateUnit;
 }
 
-std::optional<platform::ContentProblem> Crank::CheckLoaded() const {
-    if (auto problem = TouchDevice::CheckLoaded()) return problem;
-    if ((isControlMove || isControlRotate) && !targetControl)
-        return platform::ContentProblem{"targetControl", "needs a reference"};
-    if (isControlMove && controlPosition == 0)
-        return platform::ContentProblem{"controlPosition", "must not be 0 when isControlMove is set"};
-    if (isControlRotate && controlRotation == 0)
-        return platform::ContentProblem{"controlRotation", "must not be 0 when isControlRotate is set"};
-    return std::nullopt;
+namespace {
+
+// A crank that moves or turns something needs it, and a non-zero offset or angle at its target.
+const Crank& Checked(const platform::LoadContext& ctx) { return static_cast<const Crank&>(*ctx.checking); }
+
+std::optional<std::string> DrivenObjectSet(platform::Transform* const& target, const platform::LoadContext& ctx) {
+    const Crank& crank = Checked(ctx);
+    if (target || !(crank.isControlMove || crank.isControlRotate)) return std::nullopt;
+    return std::string("required reference is not set when isControlMove or isControlRotate is set");
 }
+
+std::optional<std::string> OffsetWhenMoving(const float& offset, const platform::LoadContext& ctx) {
+    if (offset != 0 || !Checked(ctx).isControlMove) return std::nullopt;
+    return std::string("must not be 0 when isControlMove is set");
+}
+
+std::optional<std::string> AngleWhenTurning(const float& angle, const platform::LoadContext& ctx) {
+    if (angle != 0 || !Checked(ctx).isControlRotate) return std::nullopt;
+    return std::string("must not be 0 when isControlRotate is set");
+}
+
+}  // namespace
 
 void Crank::UpdateControl() {
     if (!targetControl) return;
@@ -181,10 +192,11 @@ void Lever::ClampRotation() {
 
 REGISTER_COMPONENT(CircularTurner, TouchDevice, FIELD(orientation), FIELD(isFlipped), FIELD(targetRotation));
 REGISTER_COMPONENT(Wheel, CircularTurner);
-REGISTER_COMPONENT(Crank, CircularTurner, FIELD(controlOrientation), FIELD(targetControl), FIELD(isControlMove),
-                   FIELD(controlPosition), FIELD(isControlRotate), FIELD(controlRotation), FIELD(rotationSpeed));
+REGISTER_COMPONENT(Crank, CircularTurner, FIELD(controlOrientation), FIELD(targetControl).Check(DrivenObjectSet),
+                   FIELD(isControlMove), FIELD(controlPosition).Check(OffsetWhenMoving), FIELD(isControlRotate),
+                   FIELD(controlRotation).Check(AngleWhenTurning), FIELD(rotationSpeed));
 REGISTER_COMPONENT(DoorHandle, CircularTurner);
-REGISTER_COMPONENT(Lever, TouchDevice, FIELD(objectActionsMin), FIELD(orientation), FIELD(isFlipped),
+REGISTER_COMPONENT(Lever, TouchDevice, FIELD(objectActionsMin).Required(), FIELD(orientation), FIELD(isFlipped),
                    FIELD(targetRotation), FIELD(isDirHorizontal));
 
 }  // namespace hollowmere

@@ -63,8 +63,6 @@ public:
 
     Crank() { rotationSpeed = 0; }  // level data gives the gain
     void OnStart() override;
-    // A crank that moves or turns something needs it, and a non-zero offset or angle at its target.
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
     // A restored room moves what the crank drives; the crank's own angle follows it, so the
     // next turn carries on from there.
     void AfterLoad() override;

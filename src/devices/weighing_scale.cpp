@@ -119,10 +119,11 @@ void UpdateWeighingScale::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(WeighingScale, RoomObject, FIELD(itemObjectsStruct), FIELD(leftTray), FIELD(rightTray),
+REGISTER_COMPONENT(WeighingScale, RoomObject, FIELD(roomController).Required(), FIELD(itemObjectsStruct),
+                   FIELD(leftTray).Required(), FIELD(rightTray).Required(),
                    FIELD(leftEulerAngles), FIELD(rightEulerAngles));
-REGISTER_COMPONENT(WeighingScaleAction, ObjectAction, FIELD(roomController), FIELD(roomObject),
-                   FIELD(weighingScale), FIELD(isLeft));
-REGISTER_COMPONENT(UpdateWeighingScale, ObjectAction, FIELD(weighingScale));
+REGISTER_COMPONENT(WeighingScaleAction, ObjectAction, FIELD(roomController).Required(), FIELD(roomObject).Required(),
+                   FIELD(weighingScale).Required(), FIELD(isLeft));
+REGISTER_COMPONENT(UpdateWeighingScale, ObjectAction, FIELD(weighingScale).Required());
 
 }  // namespace hollowmere

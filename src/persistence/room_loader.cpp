@@ -27,30 +27,11 @@ SaveLevelVariables* LevelSave() { return SaveLevelVariables::instance; }
 
 }  // namespace
 
-std::optional<platform::ContentProblem> CheckDevices(const std::vector<SaveCombinationStruct>& devices,
-                                                     const std::string& field) {
-    for (size_t i = 0; i < devices.size(); ++i)
-        if (!devices[i].roomObject)
-            return platform::ContentProblem{field + "[" + std::to_string(i) + "].roomObject",
-                                            "the device saved as '" + devices[i].key + "' is not set"};
-    return std::nullopt;
-}
-
 // --- progress ---
 
 void ProgressLoader::Load(bool progressBool) { ExecuteAll(progressBool ? trueActions : falseActions); }
 
 // --- device values and the items seated in them ---
-
-std::optional<platform::ContentProblem> CombinationLoader::CheckLoaded() const {
-    if (auto problem = CheckDevices(saveCombinationStruct, "saveCombinationStruct")) return problem;
-    for (size_t i = 0; i < itemObjectsStruct.size(); ++i)
-        if (!itemObjectsStruct[i].itemObject)
-            return platform::ContentProblem{"itemObjectsStruct[" + std::to_string(i) + "].itemObject",
-                                            "the object showing item " + std::to_string(itemObjectsStruct[i].item) +
-                                                " is not set"};
-    return std::nullopt;
-}
 
 void CombinationLoader::Load() {
     RestoreValues();
@@ -97,12 +78,6 @@ void CombinationLoader::SeatItems() {
 
 // --- the hero's place ---
 
-std::optional<platform::ContentProblem> SpotLoader::CheckLoaded() const {
-    if (!spot) return platform::ContentProblem{"spot", "a spot loader needs the spot it restores"};
-    if (!spot->point) return platform::ContentProblem{"spot", "the spot '" + spot->object().name + "' has no point"};
-    return std::nullopt;
-}
-
 void SpotLoader::Load(Hero* hero) {
     if (hero->curSpot) hero->curSpot->object().SetActive(true);
     hero->curSpot = spot;
@@ -144,7 +119,7 @@ void RoomLoader::PlaceHero() {
 REGISTER_COMPONENT(ProgressLoader, platform::Component, FIELD(progressKey).Restores("progress"), FIELD(trueActions), FIELD(falseActions));
 REGISTER_COMPONENT(CombinationLoader, platform::Component, FIELD(saveCombinationStruct).Restores("combination"), FIELD(itemObjectsStruct),
                    FIELD(objectActions));
-REGISTER_COMPONENT(SpotLoader, platform::Component, FIELD(spot), FIELD(objectActions));
+REGISTER_COMPONENT(SpotLoader, platform::Component, FIELD(spot).Required(), FIELD(objectActions));
 REGISTER_COMPONENT(RoomLoader, platform::Component, FIELD(progressLoaders), FIELD(combinationLoaders),
                    FIELD(spotLoaders));
 

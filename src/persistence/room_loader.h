@@ -33,11 +33,7 @@ struct SaveCombinationStruct {
     std::string key;
     RoomObject* roomObject = nullptr;
 };
-REGISTER_RECORD(SaveCombinationStruct, FIELD(key), FIELD(roomObject))
-
-// The first device entry without its room object, as a problem with the field named.
-std::optional<platform::ContentProblem> CheckDevices(const std::vector<SaveCombinationStruct>& devices,
-                                                     const std::string& field);
+REGISTER_RECORD(SaveCombinationStruct, FIELD(key), FIELD(roomObject).Required())
 
 class ProgressLoader : public platform::Component {
 public:
@@ -56,7 +52,6 @@ public:
     std::vector<ObjectAction*> objectActions;
 
     void Load();
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 private:
     void RestoreValues();
@@ -70,7 +65,6 @@ public:
     std::vector<ObjectAction*> objectActions;
 
     void Load(Hero* hero);
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 };
 
 class RoomLoader : public platform::Component {

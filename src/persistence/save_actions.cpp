@@ -7,16 +7,6 @@
 
 namespace hollowmere {
 
-std::optional<platform::ContentProblem> SaveGame::CheckLoaded() const {
-    if (!roomController) return platform::ContentProblem{"roomController", "a save needs the room it saves"};
-    return std::nullopt;
-}
-
-std::optional<platform::ContentProblem> SaveCombination::CheckLoaded() const {
-    if (!roomController) return platform::ContentProblem{"roomController", "a save needs the room it saves"};
-    return CheckDevices(saveCombinationStructs, "saveCombinationStructs");
-}
-
 void SaveGame::DoAction() {
     if (SaveLevelVariables* save = SaveLevelVariables::instance) {
         for (const SaveProgressStruct& flag : saveProgressStructs) save->UpdateProgress(flag.progressKey, flag.progressValue);
@@ -37,7 +27,7 @@ void SaveCombination::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(SaveGame, ObjectAction, FIELD(roomController), FIELD(saveProgressStructs).Saves("progress"), FIELD(spotId));
-REGISTER_COMPONENT(SaveCombination, ObjectAction, FIELD(roomController), FIELD(saveCombinationStructs).Saves("combination"));
+REGISTER_COMPONENT(SaveGame, ObjectAction, FIELD(roomController).Required(), FIELD(saveProgressStructs).Saves("progress"), FIELD(spotId));
+REGISTER_COMPONENT(SaveCombination, ObjectAction, FIELD(roomController).Required(), FIELD(saveCombinationStructs).Saves("combination"));
 
 }  // namespace hollowmere

@@ -27,7 +27,6 @@ public:
     std::vector<SaveProgressStruct> saveProgressStructs;
     int spotId = -1;  // index into the room's spot loaders; negative keeps the saved place
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;
@@ -38,7 +37,6 @@ public:
     RoomController* roomController = nullptr;
     std::vector<SaveCombinationStruct> saveCombinationStructs;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void DoAction() override;

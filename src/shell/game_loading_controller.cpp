@@ -30,11 +30,6 @@ void GameLoadingController::BeforeFadeOut() {
     if (Hero* h = hero()) h->isAnimating = true;
 }
 
-std::optional<platform::ContentProblem> GameLoadingController::CheckLoaded() const {
-    if (!gameManager) return platform::ContentProblem{"gameManager", "the game's fade needs its game manager"};
-    return LoadingController::CheckLoaded();
-}
-
 void GameLoadingController::LoadMainMenu() {
     FadeOutAndLoad(MainMenuScene());
 }
@@ -47,6 +42,6 @@ void GameLoadingController::NextLevel() {
     FadeOutAndLoad(kGameScene);
 }
 
-REGISTER_COMPONENT(GameLoadingController, LoadingController, FIELD(gameManager));
+REGISTER_COMPONENT(GameLoadingController, LoadingController, FIELD(gameManager).Required());
 
 }  // namespace hollowmere

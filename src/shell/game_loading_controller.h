@@ -22,7 +22,6 @@ public:
     // The level after this one, continued when it has a saved room.
     void NextLevel();
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
 protected:
     void BeforeFadeIn() override;

@@ -18,13 +18,6 @@ void LoadingController::SetAlpha(float alpha) {
     if (panelImage_) panelImage_->SetColor(platform::Color(0, 0, 0, alpha));
 }
 
-std::optional<platform::ContentProblem> LoadingController::CheckLoaded() const {
-    if (!panel) return platform::ContentProblem{"panel", "the fade needs its full-screen panel"};
-    if (!panel->GetComponent<platform::UiImage>())
-        return platform::ContentProblem{"panel", "the fade panel '" + panel->name + "' carries no image"};
-    return std::nullopt;
-}
-
 void LoadingController::Prepare() {
     panel->SetActive(true);
     panelImage_ = panel->GetComponent<platform::UiImage>();
@@ -120,6 +113,15 @@ platform::Routine LoadingController::FadeOutThenIn() {
     leaving_ = false;
 }
 
-REGISTER_COMPONENT(LoadingController, platform::Component, FIELD(panel));
+namespace {
+
+std::optional<std::string> PanelWithImage(platform::SceneObject* const& panel, const platform::LoadContext&) {
+    if (!panel || panel->GetComponent<platform::UiImage>()) return std::nullopt;
+    return "the fade panel '" + panel->name + "' carries no image";
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LoadingController, platform::Component, FIELD(panel).Required().Check(PanelWithImage));
 
 }  // namespace hollowmere

@@ -43,7 +43,6 @@ public:
     // The panel's current alpha (0 clear, 1 black), or -1 before Prepare.
     float panelAlpha() const;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
 
     // One fade step: the alpha after a frame of `frameTime` seconds at `speed`.
     static float Advance(float alpha, float frameTime, float speed);

@@ -14,13 +14,6 @@ namespace hollowmere {
 bool PreloadManager::straightToLevel = false;
 
 // The three are prepared on the first frame; a boot scene without one cannot start the game.
-std::optional<platform::ContentProblem> PreloadManager::CheckLoaded() const {
-    if (!saveMainVariables) return platform::ContentProblem{"saveMainVariables", "the boot needs the progress store"};
-    if (!saveLevelVariables) return platform::ContentProblem{"saveLevelVariables", "the boot needs the level save store"};
-    if (!audioManager) return platform::ContentProblem{"audioManager", "the boot needs the audio manager"};
-    return std::nullopt;
-}
-
 void PreloadManager::OnCreate() { platform::Runtime::Get().clock().SetTargetFrameRate(kFrameRate); }
 
 void PreloadManager::OnFirstFrame() {
@@ -30,7 +23,7 @@ void PreloadManager::OnFirstFrame() {
     platform::Runtime::Get().LoadScene(straightToLevel ? LevelScene(GameManager::level) : FrontScene());
 }
 
-REGISTER_COMPONENT(PreloadManager, platform::Component, FIELD(saveMainVariables), FIELD(saveLevelVariables),
-                   FIELD(audioManager));
+REGISTER_COMPONENT(PreloadManager, platform::Component, FIELD(saveMainVariables).Required(),
+                   FIELD(saveLevelVariables).Required(), FIELD(audioManager).Required());
 
 }  // namespace hollowmere

@@ -24,7 +24,6 @@ public:
     // to "Game Scene" with GameManager's level and isLoad as they are.
     static bool straightToLevel;
 
-    std::optional<platform::ContentProblem> CheckLoaded() const override;
     void OnCreate() override;
     void OnFirstFrame() override;
 };

@@ -30,12 +30,9 @@ std::optional<platform::ContentProblem> TutorialController::CheckLoaded() const 
     if (steps.size() != kStepCount)
         return platform::ContentProblem{"steps", "the tutorial needs its seven steps, got " +
                                                      std::to_string(steps.size())};
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (!steps[i]) return platform::ContentProblem{"steps", "step " + std::to_string(i + 1) + " is not set"};
-    if (!startingSpot) return platform::ContentProblem{"startingSpot", "the tutorial room needs a starting spot"};
     return std::nullopt;
 }
 
-REGISTER_COMPONENT(TutorialController, RoomController, FIELD(tutorialManager), FIELD(steps));
+REGISTER_COMPONENT(TutorialController, RoomController, FIELD(tutorialManager), FIELD(steps).Required());
 
 }  // namespace hollowmere

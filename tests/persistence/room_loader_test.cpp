@@ -157,17 +157,17 @@ TEST(RestoreData, StepsMissingWhatTheyWorkOnStopTheLoad) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"type": "SaveGame"})", "field 'SaveGame.roomController': a save needs the room it saves"},
+        {R"({"type": "SaveGame"})", "field 'SaveGame.roomController': required reference is not set"},
         {R"({"type": "SaveCombination", "roomController": "room", "saveCombinationStructs": [{"key": "dial", "roomObject": null}]})",
-         "field 'SaveCombination.saveCombinationStructs[0].roomObject': the device saved as 'dial' is not set"},
-        {R"({"type": "CombinationLoader", "itemObjectsStruct": [{"item": 3, "itemObject": null}]})",
-         "field 'CombinationLoader.itemObjectsStruct[0].itemObject': the object showing item 3 is not set"},
-        {R"({"type": "SpotLoader"})", "field 'SpotLoader.spot': a spot loader needs the spot it restores"},
+         "field 'SaveCombination.saveCombinationStructs[0].roomObject': required reference is not set"},
+        {R"({"type": "CombinationLoader", "itemObjectsStruct": [{"item": 0, "itemObject": null}]})",
+         "field 'CombinationLoader.itemObjectsStruct[0].itemObject': required reference is not set"},
+        {R"({"type": "SpotLoader"})", "field 'SpotLoader.spot': required reference is not set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.components);
         platform::Runtime rt;
-        std::string document = std::string(R"({"objects": [{"name": "Room", "id": "roomObject", "components": [{"type": "RoomController", "id": "room", "startingSpot": "spot"}, {"type": "StandSpot", "id": "spot", "roomController": "room", "point": "roomObject"}, )") +
+        std::string document = std::string(R"({"objects": [{"name": "Room", "id": "roomObject", "components": [{"type": "RoomController", "id": "room", "startingSpot": "spot", "itemModels": ["roomObject"]}, {"type": "StandSpot", "id": "spot", "roomController": "room", "point": "roomObject"}, )") +
                                c.components + "]}]}";
         try {
             platform::SceneFile::LoadDocument(platform::Json::parse(document), "restore", nullptr);

@@ -257,14 +257,15 @@ TEST(TransitionData, MissingPiecesStopTheLoadNamingTheField) {
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "Loading", "components": [{"type": "StartLoadingController"}]}]})",
-         "field 'StartLoadingController.panel': the fade needs its full-screen panel"},
-        {R"({"objects": [{"name": "Loading", "components": [{"type": "GameLoadingController"}]}]})",
-         "field 'GameLoadingController.gameManager': the game's fade needs its game manager"},
+         "field 'StartLoadingController.panel': required reference is not set"},
+        {R"({"objects": [{"name": "Loading", "components": [{"type": "GameLoadingController", "panel": "black"}]},
+                          {"id": "black", "name": "Black", "components": [{"type": "UiImage"}]}]})",
+         "field 'GameLoadingController.gameManager': required reference is not set"},
         {R"({"objects": [{"name": "Loading", "components": [{"type": "MapLoadingController", "panel": "bare"}]},
                           {"id": "bare", "name": "Bare"}]})",
          "the fade panel 'Bare' carries no image"},
         {R"({"objects": [{"name": "Boot", "components": [{"type": "PreloadManager"}]}]})",
-         "field 'PreloadManager.saveMainVariables': the boot needs the progress store"},
+         "field 'PreloadManager.saveMainVariables': required reference is not set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
