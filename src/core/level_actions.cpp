@@ -5,6 +5,7 @@
 #include "core/room_controller.h"
 #include "core/room_host.h"
 #include "core/sound_effects.h"
+#include "core/sound_table.h"
 #include "platform/scene/registry.h"
 
 namespace hollowmere {
@@ -19,6 +20,6 @@ void PlaySound::DoAction() {
 }
 
 REGISTER_COMPONENT(CompleteLevel, ObjectAction, FIELD(roomController).Required());
-REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName));
+REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName).Check(KnownSound));
 
 }  // namespace hollowmere

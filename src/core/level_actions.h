@@ -18,7 +18,7 @@ protected:
     void DoAction() override;
 };
 
-// An unknown name plays nothing; the chain goes on either way.
+// The name must be one of the game's sound table (checked at load).
 class PlaySound : public ObjectAction {
 public:
     std::string soundName;

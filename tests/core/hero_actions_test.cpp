@@ -18,7 +18,7 @@ namespace {
 class HeroActionsTest : public HeroRoomTest {
 protected:
     void Run(const std::string& action) { Action<ObjectAction>(action)->Execute(); }
-    int Dings() const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), "Ding")); }
+    int Beeps() const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), "ToneBeep")); }
     platform::Transform& Detail() const { return Find("Detail")->transform; }
 };
 
@@ -57,20 +57,20 @@ TEST_F(HeroActionsTest, ScriptedWalkAndLookBlockThePlayerUntilTheLookArrives) {
 }
 
 TEST_F(HeroActionsTest, WaitTriggeredTwiceRunsItsChainOnce) {
-    Run("Pause");  // half a second, then "Ding"
+    Run("Pause");  // half a second, then "ToneBeep"
     rt.RunFrames(10);
     Run("Pause");
     rt.RunFrames(19);
-    EXPECT_EQ(Dings(), 0);
+    EXPECT_EQ(Beeps(), 0);
     rt.RunFrames(2);
-    EXPECT_EQ(Dings(), 1);
+    EXPECT_EQ(Beeps(), 1);
     rt.RunFrames(60);
-    EXPECT_EQ(Dings(), 1);
+    EXPECT_EQ(Beeps(), 1);
     EXPECT_FALSE(hero->isMoving || hero->isAnimating);  // a wait never blocks the player
 
     Run("Pause");  // idle again: a new trigger waits afresh
     rt.RunFrames(31);
-    EXPECT_EQ(Dings(), 2);
+    EXPECT_EQ(Beeps(), 2);
 }
 
 TEST_F(HeroActionsTest, WaitCutShortByDeactivationStartsAfreshNextTime) {
@@ -80,24 +80,24 @@ TEST_F(HeroActionsTest, WaitCutShortByDeactivationStartsAfreshNextTime) {
     pause->SetActive(false);
     pause->SetActive(true);
     rt.RunFrames(40);
-    EXPECT_EQ(Dings(), 0);
+    EXPECT_EQ(Beeps(), 0);
     Run("Pause");
     rt.RunFrames(31);
-    EXPECT_EQ(Dings(), 1);
+    EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(HeroActionsTest, CompleteLevelHandsTheLevelToTheSceneAndEndsTheChain) {
     host.levelNumber = 13;
     Run("Finish");
     EXPECT_EQ(host.completedLevels, std::vector<int>{13});
-    EXPECT_EQ(Dings(), 0);
+    EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(HeroActionsTest, JumpsCutAWalkShortWithoutItsChainAndGoOnAtOnce) {
     Run("Walk And Look");
     rt.RunFrames(5);
     Run("Jump To Detail");
-    EXPECT_EQ(Dings(), 1);
+    EXPECT_EQ(Beeps(), 1);
     EXPECT_NEAR(glm::distance(hero->transform().position(), Detail().position()), 0, 1e-5f);
     EXPECT_EQ(RotationAngle(hero->transform().rotation(), Detail().rotation()), 0);
     EXPECT_TRUE(hero->isMoving);  // flags are left as they were
@@ -105,7 +105,7 @@ TEST_F(HeroActionsTest, JumpsCutAWalkShortWithoutItsChainAndGoOnAtOnce) {
     EXPECT_NEAR(glm::distance(hero->transform().position(), Detail().position()), 0, 1e-5f);  // no look followed
 
     Run("Jump Back");
-    EXPECT_EQ(Dings(), 2);
+    EXPECT_EQ(Beeps(), 2);
     EXPECT_NEAR(glm::distance(hero->transform().position(), spotB->point->position()), 0, 1e-5f);
     EXPECT_TRUE(hero->isMoving);
 }
@@ -126,15 +126,15 @@ TEST_F(HeroActionsTest, EasedActionsContinueTheirChainsOnArrival) {
         rt.RunFrames(700);
         sounds.clear();
         Run(c.action);
-        EXPECT_EQ(Dings(), 0) << c.action;
+        EXPECT_EQ(Beeps(), 0) << c.action;
         EXPECT_EQ(FramesUntilStill(), c.frames) << c.action;
-        EXPECT_EQ(Dings(), 1) << c.action;
+        EXPECT_EQ(Beeps(), 1) << c.action;
     }
 }
 
 TEST_F(HeroActionsTest, WalkToTheSpotAlreadyHeldArrivesInsideTheCall) {
     Run("Step In Place");
-    EXPECT_EQ(sounds, (std::vector<std::string>{"Footstep", "Ding"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Footstep", "ToneBeep"}));
     EXPECT_FALSE(hero->isMoving);
     EXPECT_FALSE(spotA->object().activeSelf());
     EXPECT_EQ(host.disables, 1);
@@ -145,7 +145,7 @@ TEST_F(HeroActionsTest, HeroRidesItsParentAndKeepsItsPlaceWhenLeaving) {
     platform::Transform& cart = Find("Cart")->transform;
     Vec3 before = hero->transform().position();
     Run("Ride Cart");
-    EXPECT_EQ(Dings(), 1);
+    EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(hero->transform().parent(), &cart);
     EXPECT_NEAR(glm::distance(hero->transform().position(), before), 0, 1e-5f);
 
@@ -170,5 +170,5 @@ TEST_F(HeroActionsTest, SpotRewiringChangesWhereWalksAndGoingBackLead) {
     EXPECT_EQ(spotB->prevSpot, nullptr);
     spotB->MoveBackward();
     EXPECT_EQ(hero->curSpot, spotB);
-    EXPECT_EQ(sounds, std::vector<std::string>{"Ding"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"ToneBeep"});
 }

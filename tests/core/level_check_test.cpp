@@ -22,6 +22,8 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFileOneLineEach) {
                 "restored here, but no action saves it",
         rooms + "Progress.json: object 'Room/Drawer', field 'SaveGame.saveProgressStructs': progress key "
                 "\"drawerOpened\" is saved here, but no loader restores it",
+        rooms + "Sounds.json: object 'Room/Bell', field 'PlaySound.soundName': no sound 'Chime' in the sound table of "
+                "Scenes/Boot Scene",
         rooms + "Spots.json: object 'Room/Shelf', field 'StandSpot': no action moves the hero to this stand spot and "
                 "no spot goes back to it",
         root + "/Scenes/Broken.json: object 'Camera', field 'Camera.feildOfView': unknown field of Camera",

@@ -1,7 +1,8 @@
-// A room's data is checked where it loads: references a component cannot work without, and
-// item ids that must name one of the room's items.
+// A room's data is checked where it loads: references a component cannot work without, item
+// ids that must name one of the room's items and sound names that must be in the sound table.
 #include <gtest/gtest.h>
 
+#include "core/sound_table.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_file.h"
 
@@ -51,6 +52,9 @@ const BrokenRoom kBrokenRooms[] = {
     {"ActionWithoutItsRoom",
      Room(kRoomFields, R"(, {"name": "Box", "components": [{"type": "ObtainItem", "itemIds": [1]}]})"),
      "r.json: object 'Room/Box', field 'ObtainItem.roomController': required reference is not set"},
+    {"PlayedSoundNotInTheSoundTable",
+     Room(kRoomFields, R"(, {"name": "Bell", "components": [{"type": "PlaySound", "soundName": "MetalClik"}]})"),
+     "r.json: object 'Room/Bell', field 'PlaySound.soundName': no sound 'MetalClik' in the sound table of Scenes/Boot Scene"},
     {"NullStepInAChain",
      Room(kRoomFields, R"(, {"name": "Box", "components": [{"type": "RoomObject", "objectActions": [null]}]})"),
      "r.json: object 'Room/Box', field 'RoomObject.objectActions[0]': required reference is not set"},
@@ -82,6 +86,16 @@ TEST(RoomData, EmptyHandCheckAndEveryItemOfTheRoomLoad) {
         {"name": "Hand", "components": [{"type": "EquippedChecker", "roomController": "room", "itemId": -1}]},
         {"name": "Box", "components": [{"type": "ObtainItem", "roomController": "room", "itemIds": [0, 1]}]})");
     EXPECT_NO_THROW(SceneFile::LoadDocument(SceneFile::ParseText(text, "r.json"), "r.json", nullptr));
+}
+
+TEST(RoomData, EverySoundOfTheTableMayBePlayed) {
+    Runtime rt;
+    const std::vector<std::string>& names = hollowmere::GameSoundNames();
+    ASSERT_GT(names.size(), 5u) << "the boot scene's sound table was not read";
+    std::string bells;
+    for (const std::string& name : names)
+        bells += R"(, {"name": "Bell", "components": [{"type": "PlaySound", "soundName": ")" + name + R"("}]})";
+    EXPECT_NO_THROW(SceneFile::LoadDocument(SceneFile::ParseText(Room(kRoomFields, bells), "r.json"), "r.json", nullptr));
 }
 
 TEST(RoomData, MissingStartingSpotExitsWithStatusTwo) {

@@ -60,7 +60,7 @@ TEST_F(StandSpotTest, CustomBackSpotRunsItsBackActionsAndWalksNowhere) {
     spotC->MoveBackward();
     EXPECT_EQ(hero->curSpot, spotC);
     EXPECT_FALSE(hero->isMoving);
-    EXPECT_EQ(sounds, std::vector<std::string>{"Ding"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"ToneBeep"});
 }
 
 TEST_F(StandSpotTest, ExtraBackSpotWalksBackThroughItsPlacements) {
