@@ -76,6 +76,23 @@ const frameCount = (page) => page.evaluate(() => Module.ccall('hm_frame_count', 
 const storeValue = (page, key) => page.evaluate((k) => Module.ccall('hm_store_value', 'string', ['string'], [k]), key);
 const shown = (page, path) => page.evaluate((p) => Module.ccall('hm_object_active', 'number', ['string'], [p]) === 1, path);
 
+// The desktop run's input tape ("hollowmere-input 1", then "<frame> <kind> <finger or key> <x> <y>",
+// "<frame> resize <width> <height>" and "end <frames>" lines) as the touches and back presses
+// below replay, each with the screen size it was recorded on.
+function readTape(text) {
+  const [header, ...lines] = text.trim().split('\n');
+  if (header !== 'hollowmere-input 1') throw new Error(`${options.touches} is not an input tape`);
+  const kinds = { fdown: 'down', fmove: 'move', fup: 'up', kdown: 'key' };
+  const events = [];
+  let size = { width: 0, height: 0 };
+  for (const line of lines) {
+    const [frame, kind, a, b, c] = line.split(' ');
+    if (kind === 'resize') size = { width: Number(a), height: Number(b) };
+    else if (kinds[kind]) events.push({ frame: Number(frame), kind: kinds[kind], finger: Number(a), x: Number(b), y: Number(c), ...size });
+  }
+  return events;
+}
+
 // Replays the recorded touches: each lands between the same two frames as in the desktop run.
 // Positions were recorded in game pixels from the bottom-left of the recorded screen; the page
 // takes CSS pixels from the top-left of a viewport of that size. At a device pixel ratio of
@@ -240,7 +257,7 @@ async function main() {
     await browser.close();
     rmSync(profile, { recursive: true, force: true });
     browser = await launch(profile);
-    const events = readFileSync(options.touches, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+    const events = readTape(readFileSync(options.touches, 'utf8'));
     const half = { width: events[0].width, height: events[0].height, deviceScaleFactor: 0.5, hasTouch: true };
     let page = await openGame(browser, base + '?step&level=1', half);
     check(!(await shown(page, 'Normal Panel')), 'the completion panel is not shown at the start');
