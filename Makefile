@@ -30,7 +30,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps install-packages build run test check bench art clean fuzz test-asan web-deps web serve-web test-web bench-web
+.PHONY: deps install-packages build run test check refresh-tapes bench art clean fuzz test-asan web-deps web serve-web test-web bench-web
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -58,6 +58,11 @@ test: build
 # The level checker over assets/: every scene, room and prefab, every problem; fails on any.
 check: build
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(BUILD)/hollowmere --check
+
+# Records Room 1's walkthrough tape and the state it ends in again (after Room 1 changes).
+refresh-tapes: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_REFRESH_TAPES=1 \
+	  $(BUILD)/hollowmere_tests --gtest_filter='Room1Tape.RecordsTheWalkthroughAgainWhenAskedTo'
 
 fuzz: deps
 	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
@@ -101,15 +106,15 @@ $(WEB_TEST)/node_modules/.package-lock.json: $(WEB_TEST)/package-lock.json
 	cd $(WEB_TEST) && npm ci --no-audit --no-fund
 	touch $@
 
-# The desktop walkthrough of Room 1 records its touches; the browser plays them back.
+# The desktop walkthrough of Room 1 records its input tape; the browser plays its touches back.
 test-web: web build $(WEB_TEST)/node_modules/.package-lock.json
-	rm -f $(WEB_BUILD)/room1-touches.jsonl
+	rm -f $(WEB_BUILD)/room1-touches.tape
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_DATA_DIR=$$(mktemp -d) \
-	  HOLLOWMERE_RECORD_INPUT=$(abspath $(WEB_BUILD))/room1-touches.jsonl \
+	  HOLLOWMERE_RECORD_INPUT=$(abspath $(WEB_BUILD))/room1-touches.tape \
 	  $(BUILD)/hollowmere_tests --gtest_filter=Room1Walkthrough.TouchesAloneLeadFromTheFirstFrameToTheLevelsEnd
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOLLOWMERE_DATA_DIR=$$(mktemp -d) \
 	  $(BUILD)/hollowmere --level 1 --frames 120 --size 1280x720 --screenshot $(WEB_BUILD)/desktop-frame.png
-	node $(WEB_TEST)/web_test.mjs --dir $(WEB_BUILD) --touches $(WEB_BUILD)/room1-touches.jsonl \
+	node $(WEB_TEST)/web_test.mjs --dir $(WEB_BUILD) --touches $(WEB_BUILD)/room1-touches.tape \
 	  --desktop-shot $(WEB_BUILD)/desktop-frame.png --desktop-frame 120
 
 bench-web: web $(WEB_TEST)/node_modules/.package-lock.json

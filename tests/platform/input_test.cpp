@@ -9,7 +9,7 @@
 
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
-#include "platform/scene/json.h"
+#include "platform/input/input_tape.h"
 
 using namespace platform;
 
@@ -140,12 +140,10 @@ TEST_F(InputTest, OverUiAnswersForThePointerAndEachTouch) {
     EXPECT_FALSE(Input::IsTouchOverUI(7));
 }
 
-// With $HOLLOWMERE_RECORD_INPUT set, a script writes each event it queues as a JSON line with
-// the frame it was queued after and the screen's size, so another build can replay it.
-TEST(ScriptedInputRecording, EachQueuedEventBecomesALineWithItsFrameAndTheScreenSize) {
-    std::string path = ::testing::TempDir() + "recorded_input.jsonl";
-    std::remove(path.c_str());
-    setenv("HOLLOWMERE_RECORD_INPUT", path.c_str(), 1);
+// A recorder on the input system writes each event with the frame it counts for, the
+// screen's size from the first frame on, and the run's length, exactly as a tape reads back.
+TEST(InputRecording, EachEventBecomesALineWithTheFrameItCountsFor) {
+    std::string path = ::testing::TempDir() + "recorded_input.tape";
     const int oldWidth = Screen::width(), oldHeight = Screen::height();
     {
         Runtime rt;
@@ -153,29 +151,33 @@ TEST(ScriptedInputRecording, EachQueuedEventBecomesALineWithItsFrameAndTheScreen
         Screen::SetSize(640, 360);
         ScriptedInput script;
         script.Attach();
+        InputRecorder recorder;
+        ASSERT_TRUE(recorder.Open(path));
+        recorder.Attach(rt.system<InputSystem>());
         rt.Frame();
         script.Press({10.5f, 20.25f});
         rt.Frame();
+        script.Move({1.0f / 3.0f, 700.125f});
         rt.Frame();
         script.Release();
         script.PressKey(Key::Back);
+        Screen::SetSize(360, 640);
         rt.Frame();
+        rt.Frame();
+        recorder.Finish(5);
     }
-    unsetenv("HOLLOWMERE_RECORD_INPUT");
     Screen::SetSize(oldWidth, oldHeight);
     std::ifstream file(path);
-    std::vector<Json> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(Json::parse(line));
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0]["kind"], "down");
-    EXPECT_EQ(lines[0]["frame"], 1);
-    EXPECT_FLOAT_EQ(lines[0]["x"].get<float>(), 10.5f);
-    EXPECT_FLOAT_EQ(lines[0]["y"].get<float>(), 20.25f);
-    EXPECT_EQ(lines[0]["width"], 640);
-    EXPECT_EQ(lines[0]["height"], 360);
-    EXPECT_EQ(lines[1]["kind"], "up");
-    EXPECT_EQ(lines[1]["frame"], 3);
-    EXPECT_EQ(lines[2]["kind"], "key");
-    EXPECT_EQ(lines[2]["key"], static_cast<int>(Key::Back));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"hollowmere-input 1", "0 resize 640 360", "1 fdown 0 10.5 20.25",
+                                               "2 fmove 0 0.333333343 700.125", "3 fup 0 0.333333343 700.125",
+                                               "3 kdown 0 0 0", "3 resize 360 640", "4 kup 0 0 0", "end 5"}));
+    std::string error;
+    std::optional<InputTape> tape = InputTape::Load(path, error);
+    ASSERT_TRUE(tape) << error;
+    ASSERT_EQ(tape->entries.size(), 7u);
+    EXPECT_EQ(tape->entries[2].event.position, Vec2(1.0f / 3.0f, 700.125f)) << "positions come back exact";
+    EXPECT_EQ(tape->endFrame, 5);
     std::remove(path.c_str());
 }

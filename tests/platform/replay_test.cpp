@@ -78,6 +78,46 @@ TEST(Replay, AMonkeysRunPlayedFromItsTapeEndsInTheSameState) {
     unsetenv("HOLLOWMERE_DATA_DIR");
 }
 
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A short run of taps on the front of the game, as `--record` writes it, and `--replay` of
+// that tape at the default size: the tape brings its own screen size, and the last frame is
+// the same picture.
+TEST(Replay, ARecordedRunOfTapsReplaysToTheSameStateAndPicture) {
+    const std::string dir = std::string(HM_BINARY_DIR) + "/replay-taps-test";
+    fs::create_directories(dir);
+    RunOptions recorded;
+    recorded.frames = 150;
+    recorded.width = 360;
+    recorded.height = 640;
+    for (int frame : {40, 70, 100}) recorded.taps.push_back({Vec2(180, 320 + frame), frame});
+    recorded.record = dir + "/taps.tape";
+    recorded.screenshot = dir + "/recorded.png";
+    std::string first = PlayRun(recorded, dir + "/data");
+
+    std::string error;
+    std::optional<InputTape> tape = InputTape::Load(recorded.record, error);
+    ASSERT_TRUE(tape) << error;
+    EXPECT_EQ(tape->endFrame, 150);
+    ASSERT_TRUE(tape->startSize());
+    EXPECT_EQ(*tape->startSize(), std::make_pair(360, 640));
+    EXPECT_EQ(tape->entries.size(), 7u) << "the size and each tap's press and release";
+
+    RunOptions replayed;
+    replayed.replay = recorded.record;
+    replayed.screenshot = dir + "/replayed.png";
+    EXPECT_EQ(PlayRun(replayed, dir + "/data"), first);
+    std::string picture = FileBytes(recorded.screenshot);
+    EXPECT_FALSE(picture.empty());
+    EXPECT_TRUE(picture == FileBytes(replayed.screenshot)) << "the last frames differ";
+    unsetenv("HOLLOWMERE_DATA_DIR");
+}
+
 TEST(Replay, ATapeThatIsNotOneIsRefusedWithItsLine) {
     const std::string path = std::string(HM_BINARY_DIR) + "/bad.tape";
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{

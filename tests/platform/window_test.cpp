@@ -175,6 +175,11 @@ TEST(RunnerOptions, ParsesTheCommandLineAndRejectsNonsense) {
     EXPECT_EQ(none->height, 720);
     EXPECT_FALSE(none->stats);
     EXPECT_EQ(none->samples, -1);
+    EXPECT_FALSE(none->windowless);
+    auto replay = ParseRunOptions({"--replay", "run.tape", "--windowless"}, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replay, "run.tape");
+    EXPECT_TRUE(replay->windowless);
 
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "ten"}, {"--frames", "-2"},
@@ -182,7 +187,8 @@ TEST(RunnerOptions, ParsesTheCommandLineAndRejectsNonsense) {
                                                {"--tap", "1;2@3"}, {"--samples", "-1"},
                                                {"--samples", "x"}, {"--bogus"}, {"--tap", "10,10@2147483647"},
                                                {"--tap", "10,10@99999999999"}, {"--frames", "99999999999"},
-                                               {"--size", "4294967297x720"}, {"--size", "100000x100000"}}) {
+                                               {"--size", "4294967297x720"}, {"--size", "100000x100000"},
+                                               {"--windowless", "--screenshot", "x.png"}}) {
         error.clear();
         EXPECT_FALSE(ParseRunOptions(bad, error)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
         EXPECT_FALSE(error.empty());

@@ -24,10 +24,21 @@ namespace hollowmere::testing {
 using platform::Vec2;
 using platform::Vec3;
 
-Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
+// The screen, fixed-step time, the script's input and, when asked for, the tape.
+void Walkthrough::Boot(int width, int height) {
     platform::Screen::SetSize(width, height);
     rt_.clock().SetFixedStep(true);
     input_.Attach();
+    const char* tape = std::getenv("HOLLOWMERE_RECORD_INPUT");
+    if (!tape || !*tape) return;
+    if (recorder_.Open(tape))
+        recorder_.Attach(rt_.system<platform::InputSystem>());
+    else
+        ADD_FAILURE() << "cannot write the input tape " << tape;
+}
+
+Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
+    Boot(width, height);
     GameManager::level = level;
     GameManager::isLoad = false;
     PreloadManager::straightToLevel = true;
@@ -45,9 +56,7 @@ Walkthrough::Walkthrough(int level, int width, int height, bool startUp) {
 }
 
 Walkthrough::Walkthrough(FromBoot, int width, int height) {
-    platform::Screen::SetSize(width, height);
-    rt_.clock().SetFixedStep(true);
-    input_.Attach();
+    Boot(width, height);
     GameManager::level = 1;
     GameManager::isLoad = false;
     PreloadManager::straightToLevel = false;
@@ -71,7 +80,10 @@ bool Walkthrough::WaitForSceneWith(const std::function<bool()>& present, int fra
     return false;
 }
 
-Walkthrough::~Walkthrough() { PreloadManager::straightToLevel = false; }
+Walkthrough::~Walkthrough() {
+    recorder_.Finish(rt_.system<platform::InputSystem>().frame());
+    PreloadManager::straightToLevel = false;
+}
 
 void Walkthrough::Enter(int level, bool isLoad) {
     GameManager::level = level;

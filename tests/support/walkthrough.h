@@ -4,6 +4,9 @@
 // a test goes through the same ray casts, UI hit tests and button bindings as a finger would.
 // Taps on room objects aim at the screen point of the object's collider centre, seen from the
 // hero's camera; taps on HUD and panel buttons aim at the centre of their rectangle.
+// With $HOLLOWMERE_RECORD_INPUT naming a file, the run's input is written there as a tape
+// (platform/input/input_tape.h) from the boot's first frame on, for `--replay` and the
+// browser test to play again.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include "panels/game_paused_controller.h"
 #include "panels/game_ui_controller.h"
 #include "platform/input/input.h"
+#include "platform/input/input_tape.h"
 #include "platform/math/math.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
@@ -132,6 +136,7 @@ public:
     const std::string& dataDir() const { return dataDir_.path(); }
 
 private:
+    void Boot(int width, int height);
     bool WaitForSceneWith(const std::function<bool()>& present, int frameCap, bool newScene = true);
     bool SceneMarked() const;
     void FindManager();
@@ -140,6 +145,7 @@ private:
     ScratchDataDir dataDir_;
     platform::Runtime rt_;
     platform::ScriptedInput input_;
+    platform::InputRecorder recorder_;
     GameManager* manager_ = nullptr;
     TutorialManager* tutorial_ = nullptr;
 };

@@ -87,10 +87,11 @@ double Seconds() {
 
 const char* RunUsage() {
     return "usage: hollowmere [--scene NAME] [--frames N] [--screenshot FILE.png] [--size WxH] [--samples N]\n"
-           "                  [--record FILE] [--replay FILE] [--monkey SEED] [--check [DIR]]\n"
+           "                  [--record FILE] [--replay FILE] [--monkey SEED] [--windowless] [--check [DIR]]\n"
            "                  [--stats] [--tap X,Y@FRAME ...]\n"
            "  taps are pixels from the top-left; each is pressed in frame FRAME and released two frames later\n"
            "  --samples asks the window for that much multisampling (headless runs have none unless asked)\n"
+           "  --windowless runs without a window and draws nothing (replays and monkey runs that look for faults)\n"
            "  --stats shows frame time, logic time, draw calls and allocations a frame in the top-left corner\n";
 }
 
@@ -120,6 +121,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.record = *v;
         } else if (arg == "--replay" && (v = value(i))) {
             options.replay = *v;
+        } else if (arg == "--windowless") {
+            options.windowless = true;
         } else if (arg == "--monkey" && (v = value(i))) {
             if (!ParseSeed(*v, options.monkeySeed)) return Reject(error, "bad monkey seed '" + *v + "' (want 0 to 4294967295)");
             options.monkey = true;
@@ -133,6 +136,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             return Reject(error, "unexpected argument '" + arg + "'");
         }
     }
+    if (options.windowless && !options.screenshot.empty()) return Reject(error, "a windowless run draws no screenshot");
     return options;
 }
 
@@ -163,13 +167,22 @@ bool Runner::Start() {
             return false;
         }
         if (options_.frames < 0 && tape->endFrame >= 0) options_.frames = tape->endFrame;
+        if (std::optional<std::pair<int, int>> size = tape->startSize()) {
+            options_.width = size->first;  // the recorded run's first frames were laid out for it
+            options_.height = size->second;
+        }
         tapes_->player = std::make_unique<InputPlayer>(std::move(*tape));
     }
     bool repeatable = options_.frames >= 0 || !options_.record.empty() || tapes_->player || options_.monkey;
     runtime.clock().SetFixedStep(repeatable);
-    if (options_.samples >= 0) Window::RequestSamples(options_.samples);
-    Window* window = Window::Open(options_.width, options_.height, "Hollowmere");
-    if (!window) return false;
+    Window* window = nullptr;
+    if (options_.windowless) {
+        Screen::SetSize(options_.width, options_.height);
+    } else {
+        if (options_.samples >= 0) Window::RequestSamples(options_.samples);
+        window = Window::Open(options_.width, options_.height, "Hollowmere");
+        if (!window) return false;
+    }
     script_ = std::make_unique<Script>();
     script_->input.Attach();
     if (options_.stats) runtime.system<StatsOverlay>();
@@ -183,7 +196,7 @@ bool Runner::Start() {
         tapes_->recorder->Attach(input);
     }
     if (tapes_->player) {
-        window->MuteInput(true);
+        if (window) window->MuteInput(true);
         tapes_->player->Attach(
             input, [this](int w, int h) { ResizeScreen(w, h); }, [](const std::string& scene) { Runtime::Get().LoadScene(scene); });
     }
@@ -228,9 +241,12 @@ void Runner::FeedMonkey() {
     }
 }
 
+// A recorder notes the new size in the next frame it begins.
 void Runner::ResizeScreen(int width, int height) {
-    if (tapes_->recorder) tapes_->recorder->NoteResize(Runtime::Get().system<InputSystem>().frame(), width, height);
-    if (Window* window = Window::Current()) window->Resize(width, height);
+    if (options_.windowless)
+        Screen::SetSize(width, height);
+    else if (Window* window = Window::Current())
+        window->Resize(width, height);
 }
 
 void Runner::ChangeScene(const std::string& scene) {

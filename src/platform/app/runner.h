@@ -27,6 +27,7 @@ struct RunOptions {
     int samples = -1;  // multisampling of the window; -1: as the platform suits (see Window)
     std::string record;  // writes the run's input here (see InputTape)
     std::string replay;  // plays this tape instead of live input; runs as many frames as it lasted
+    bool windowless = false;  // no window and no drawing: a replay or monkey run that looks for faults only
     bool monkey = false;
     std::uint32_t monkeySeed = 0;  // random input through every scene (see Monkey)
 };
@@ -44,7 +45,7 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // Opens the window and the scene; false if there is no window.
+    // Opens the window (unless windowless) and the scene; false if there is no window.
     bool Start();
     // Runs one frame; false once the run is over.
     bool Step();

@@ -2,10 +2,6 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#include "platform/app/screen.h"
-#include "platform/scene/clock.h"
 
 namespace platform {
 
@@ -170,33 +166,12 @@ void ScriptedInput::Attach() {
     Runtime::Get().system<InputSystem>().AddPump([this](InputSystem& in) { Pump(in); });
 }
 
-ScriptedInput::ScriptedInput() {
-    const char* path = std::getenv("HOLLOWMERE_RECORD_INPUT");
-    if (path && *path) record_ = std::fopen(path, "a");
-}
-
-ScriptedInput::~ScriptedInput() {
-    if (record_) std::fclose(record_);
-}
-
 void ScriptedInput::Press(Vec2 position, int finger) { Queue({Event::Down, finger, position, Key::Back}); }
 void ScriptedInput::Move(Vec2 position, int finger) { Queue({Event::MoveTo, finger, position, Key::Back}); }
 void ScriptedInput::Release(int finger) { Queue({Event::Up, finger, Vec2(0), Key::Back}); }
 void ScriptedInput::PressKey(Key key) { Queue({Event::KeyDown, 0, Vec2(0), key}); }
 
-// Positions are recorded as the game reads them: pixels from the bottom-left, on a screen of
-// the recorded size.
-void ScriptedInput::Queue(const Event& event) {
-    pending_.push_back(event);
-    if (!record_) return;
-    static const char* const kinds[] = {"down", "move", "up", "key", "keyup"};
-    std::fprintf(record_, "{\"frame\":%llu,\"kind\":\"%s\",\"finger\":%d,\"x\":%.3f,\"y\":%.3f,\"key\":%d,"
-                 "\"width\":%d,\"height\":%d}\n",
-                 static_cast<unsigned long long>(Time::frameCount()), kinds[event.kind], event.finger,
-                 static_cast<double>(event.position.x), static_cast<double>(event.position.y),
-                 static_cast<int>(event.key), Screen::width(), Screen::height());
-    std::fflush(record_);
-}
+void ScriptedInput::Queue(const Event& event) { pending_.push_back(event); }
 
 void ScriptedInput::Pump(InputSystem& in) {
     for (Key k : releaseNext_) in.KeyEvent(k, false);

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <optional>
-#include <cstdio>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -127,12 +126,10 @@ struct Input {
 };
 
 // Input for tests and scripted runs: events queued now reach the game in the next frame.
-// With $HOLLOWMERE_RECORD_INPUT naming a file, every event queued is also appended to it as a
-// line of JSON with the frame count at the time, so another build can replay the same touches.
+// (An InputRecorder attached to the system writes them down as they arrive there.)
 class ScriptedInput {
 public:
-    ScriptedInput();
-    ~ScriptedInput();
+    ScriptedInput() = default;
     ScriptedInput(const ScriptedInput&) = delete;
     ScriptedInput& operator=(const ScriptedInput&) = delete;
 
@@ -154,7 +151,6 @@ private:
     void Pump(InputSystem& input);
     void Queue(const Event& event);
     std::vector<Event> pending_;
-    std::FILE* record_ = nullptr;
     std::vector<Vec2> lastPosition_ = std::vector<Vec2>(10, Vec2(0));
     std::vector<Key> releaseNext_;
 };

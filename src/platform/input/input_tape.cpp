@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/screen.h"
+
 namespace platform {
 
 namespace {
@@ -48,40 +50,61 @@ bool ReadFloat(const std::string& text, float& out) {
 
 // --- writing ---
 
+struct InputRecorder::Sink {
+    std::FILE* file = nullptr;
+    int width = -1, height = -1;  // the size last noted
+
+    void Write(const std::string& line) {
+        if (!file) return;
+        std::fputs((line + "\n").c_str(), file);
+        std::fflush(file);
+    }
+    void Close() {
+        if (file) std::fclose(file);
+        file = nullptr;
+    }
+};
+
+InputRecorder::InputRecorder() : sink_(std::make_shared<Sink>()) {}
+
 InputRecorder::~InputRecorder() {
-    if (file_) std::fclose(file_);
+    sink_->Close();
+    if (input_) input_->SetObserver(nullptr);
 }
 
 bool InputRecorder::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "w");
-    if (!file_) return false;
-    Write(kHeader);
+    sink_->Close();
+    sink_->file = std::fopen(path.c_str(), "w");
+    if (!sink_->file) return false;
+    sink_->Write(kHeader);
     return true;
 }
 
 void InputRecorder::Attach(InputSystem& input) {
-    input.SetObserver([this](int frame, const InputEvent& e) {
+    input_ = &input;
+    std::shared_ptr<Sink> sink = sink_;
+    input.SetObserver([sink](int frame, const InputEvent& e) {
         char line[128];
-        std::snprintf(line, sizeof line, "%d %s %d %a %a", frame, NameOf(e.kind), e.id,
+        std::snprintf(line, sizeof line, "%d %s %d %.9g %.9g", frame, NameOf(e.kind), e.id,
                       static_cast<double>(e.position.x), static_cast<double>(e.position.y));
-        Write(line);
+        sink->Write(line);
+    });
+    input.AddPump([sink](InputSystem& in) {
+        if (Screen::width() == sink->width && Screen::height() == sink->height) return;
+        sink->width = Screen::width();
+        sink->height = Screen::height();
+        sink->Write(std::to_string(in.frame()) + " resize " + std::to_string(sink->width) + " " +
+                    std::to_string(sink->height));
     });
 }
 
-void InputRecorder::NoteResize(int frame, int width, int height) {
-    Write(std::to_string(frame) + " resize " + std::to_string(width) + " " + std::to_string(height));
-}
-
 void InputRecorder::NoteScene(int frame, const std::string& scene) {
-    Write(std::to_string(frame) + " scene " + scene);
+    sink_->Write(std::to_string(frame) + " scene " + scene);
 }
 
-void InputRecorder::Finish(int frames) { Write("end " + std::to_string(frames)); }
-
-void InputRecorder::Write(const std::string& line) {
-    if (!file_) return;
-    std::fputs((line + "\n").c_str(), file_);
-    std::fflush(file_);
+void InputRecorder::Finish(int frames) {
+    sink_->Write("end " + std::to_string(frames));
+    sink_->Close();
 }
 
 // --- reading ---
@@ -132,6 +155,14 @@ std::optional<InputTape> InputTape::Load(const std::string& path, std::string& e
         tape.entries.push_back(entry);
     }
     return tape;
+}
+
+std::optional<std::pair<int, int>> InputTape::startSize() const {
+    for (const Entry& entry : entries) {
+        if (entry.frame > 0) break;
+        if (entry.resize) return std::make_pair(entry.width, entry.height);
+    }
+    return std::nullopt;
 }
 
 // --- playing ---
