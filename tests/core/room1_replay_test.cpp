@@ -101,11 +101,12 @@ TEST(Room1Tape, TheRecordedWalkthroughReplaysFromAFreshStartToTheSameEnd) {
         EXPECT_EQ(frames, tape->endFrame);
     }
     PreloadManager::straightToLevel = false;
+    const char* changed = "; if Room 1 has changed, `make refresh-tapes` records its tape again";
     GameManager* manager = rt.FindInstance<GameManager>();
-    ASSERT_TRUE(manager) << "the replay left the game scene";
-    EXPECT_TRUE(manager->levelCompleted());
-    EXPECT_TRUE(manager->gameInventoryController->itemsObtained.empty());
-    EXPECT_EQ(StateOf(rt), expected);
+    ASSERT_TRUE(manager) << "the replay left the game scene" << changed;
+    EXPECT_TRUE(manager->levelCompleted()) << changed;
+    EXPECT_TRUE(manager->gameInventoryController->itemsObtained.empty()) << changed;
+    EXPECT_EQ(StateOf(rt), expected) << "the replay ended elsewhere than the walkthrough" << changed;
 }
 
 // Records the tape and its end state again (see the top of this file); skipped otherwise.
