@@ -47,9 +47,10 @@ void CircularMotion::Update() {
 void CameraRotator::Update() { transform().Rotate(Vec3(0, Time::deltaTime() * speed, 0)); }
 
 REGISTER_COMPONENT(Waver, platform::Component, FIELD(moveOrientation), FIELD(moveSpeed), FIELD(moveRange),
-                   FIELD(rotateOrientation), FIELD(rotateSpeed), FIELD(rotateRange));
-REGISTER_COMPONENT(VerticalMover, platform::Component, FIELD(moveSpeed), FIELD(moveRange));
-REGISTER_COMPONENT(CircularMotion, platform::Component, FIELD(speed), FIELD(radius), FIELD(isClockwise));
+                   FIELD(rotateOrientation), FIELD(rotateSpeed), FIELD(rotateRange), FIELD(pos), FIELD(rot));
+REGISTER_COMPONENT(VerticalMover, platform::Component, FIELD(moveSpeed), FIELD(moveRange), FIELD(startPos), FIELD(pos));
+REGISTER_COMPONENT(CircularMotion, platform::Component, FIELD(speed), FIELD(radius), FIELD(isClockwise), FIELD(center),
+                   FIELD(angle), FIELD(offset));
 REGISTER_COMPONENT(CameraRotator, platform::Component, FIELD(speed));
 
 }  // namespace hollowmere

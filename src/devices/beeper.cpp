@@ -74,6 +74,6 @@ void Beeper::Show(const Frame& frame) {
 }
 
 REGISTER_COMPONENT(Beeper, RoomObject, FIELD(shortDelay), FIELD(longDelay), FIELD(beepLifetime),
-                   FIELD(beepColorCounts), FIELD(beep));
+                   FIELD(beepColorCounts), FIELD(beep), FIELD(spriteRenderer));
 
 }  // namespace hollowmere

@@ -23,26 +23,26 @@ int64_t Candidate(EnterCalculator::Operation op, int64_t current, int64_t v) {
 
 void Calculator::OnStart() {
     intValues.emplace(kValue, 0);
-    result_ = intValues[kValue];
+    result = intValues[kValue];
     UpdateDisplay();
 }
 
 void Calculator::Update() {
     auto it = intValues.find(kValue);
-    if (it != intValues.end() && it->second != result_) {
-        result_ = it->second;
+    if (it != intValues.end() && it->second != result) {
+        result = it->second;
         DrawDigits();
     }
 }
 
 void Calculator::TakeValue() {
     auto it = intValues.find(kValue);
-    if (it != intValues.end()) result_ = it->second;
+    if (it != intValues.end()) result = it->second;
 }
 
 bool Calculator::Apply(int64_t candidate) {
     if (candidate < minLimit || candidate > maxLimit) return false;
-    result_ = static_cast<int>(candidate);
+    result = static_cast<int>(candidate);
     UpdateDisplay();
     return true;
 }
@@ -50,7 +50,7 @@ bool Calculator::Apply(int64_t candidate) {
 // Every operation starts from "value", so a restored number is what the next key works on.
 void Calculator::Operate(EnterCalculator::Operation op, int value) {
     TakeValue();
-    Apply(Candidate(op, result_, value));
+    Apply(Candidate(op, result, value));
 }
 
 void Calculator::Add(int value) { Operate(EnterCalculator::Operation::ADD, value); }
@@ -61,7 +61,7 @@ void Calculator::Divide(int value) { Operate(EnterCalculator::Operation::DIVIDE,
 void Calculator::Reset(int value) { Operate(EnterCalculator::Operation::RESET, value); }
 
 void Calculator::UpdateDisplay() {
-    intValues[kValue] = result_;
+    intValues[kValue] = result;
     DrawDigits();
     NextAction();
 }
@@ -75,11 +75,11 @@ void Calculator::DrawDigits() {
         return d >= 0 && d <= 9 && static_cast<size_t>(d) < numberSprites.size() ? numberSprites[static_cast<size_t>(d)]
                                                                                   : nullptr;
     };
-    if (result_ <= 0) {
+    if (result <= 0) {
         displays.back()->sprite = picture(0);
         return;
     }
-    int64_t rest = result_;
+    int64_t rest = result;
     for (size_t i = displays.size(); i-- > 0 && rest > 0;) {
         displays[i]->sprite = picture(rest % 10);
         rest /= 10;
@@ -91,7 +91,8 @@ void EnterCalculator::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Calculator, RoomObject, FIELD(displays).Required(), FIELD(numberSprites), FIELD(minLimit), FIELD(maxLimit));
+REGISTER_COMPONENT(Calculator, RoomObject, FIELD(displays).Required(), FIELD(numberSprites), FIELD(minLimit), FIELD(maxLimit),
+                   FIELD(result));
 REGISTER_COMPONENT(EnterCalculator, ObjectAction, FIELD(calculator).Required(), FIELD(operation), FIELD(value));
 
 }  // namespace hollowmere

@@ -39,8 +39,7 @@ public:
     std::vector<platform::SpriteRef> numberSprites;   // numberSprites[d] is digit d
     int minLimit = 0;
     int maxLimit = 999;
-
-    int result() const { return result_; }
+    int result = 0;  // runtime: the number shown; the int "value" mirrors it
 
     void Add(int value);
     void Subtract(int value);
@@ -65,8 +64,6 @@ private:
     // "value" is the authority: a restore writes it, and the next operation starts from it.
     void TakeValue();
     void DrawDigits();
-
-    int result_ = 0;
 };
 
 

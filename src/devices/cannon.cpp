@@ -7,6 +7,7 @@
 #include "core/hero.h"
 #include "core/pointer_drag.h"
 #include "core/sound_effects.h"
+#include "devices/field_checks.h"
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -123,9 +124,10 @@ platform::Routine CannonShoot::Reload() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Cannon, TouchDevice, FIELD(cannonOutlet), FIELD(moveSpeed), FIELD(minRotX),
-                   FIELD(maxRotX));
-REGISTER_COMPONENT(CannonShoot, ObjectAction, FIELD(cannon).Required(), FIELD(bulletTemplates).Required(), FIELD(poolSize), FIELD(isFlip),
-                   FIELD(isReversed), FIELD(power), FIELD(reloadTime));
+REGISTER_COMPONENT(Cannon, TouchDevice, FIELD(cannonOutlet), FIELD(mouseOrigin), FIELD(deltaY), FIELD(moveSpeed),
+                   FIELD(minRotX), FIELD(maxRotX));
+REGISTER_COMPONENT(CannonShoot, ObjectAction, FIELD(cannon).Required(), FIELD(bulletTemplates).Required(),
+                   FIELD(poolSize).Range(0, kMostShots), FIELD(isFlip), FIELD(isReversed), FIELD(power), FIELD(reloadTime),
+                   FIELD(flip).Check(PlusOrMinusOne), FIELD(reverse).Check(HalfTurnOrNone), FIELD(isReloading));
 
 }  // namespace hollowmere

@@ -157,11 +157,11 @@ void UpDownSpriteLock::CheckCodes() {
 
 REGISTER_COMPONENT(CodeLock, RoomObject);
 REGISTER_COMPONENT(FixedSizeCodeLock, CodeLock, FIELD(displays), FIELD(sprites), FIELD(emptySprite),
-                   FIELD(answerCodes));
+                   FIELD(answerCodes), FIELD(codes));
 REGISTER_COMPONENT(LEDCodeLock, CodeLock, FIELD(leds), FIELD(currentLed));
-REGISTER_COMPONENT(SequenceLock, CodeLock, FIELD(answerCodes));
+REGISTER_COMPONENT(SequenceLock, CodeLock, FIELD(answerCodes), FIELD(codes));
 REGISTER_COMPONENT(SequenceSprite, CodeLock, FIELD(answerCodes), FIELD(spriteButtons), FIELD(unpressedColor),
-                   FIELD(pressedColor));
-REGISTER_COMPONENT(UpDownSpriteLock, CodeLock, FIELD(displays), FIELD(sprites), FIELD(answerCodes));
+                   FIELD(pressedColor), FIELD(lastCodePos));
+REGISTER_COMPONENT(UpDownSpriteLock, CodeLock, FIELD(displays), FIELD(sprites), FIELD(answerCodes), FIELD(codes));
 
 }  // namespace hollowmere

@@ -128,10 +128,11 @@ void EnterCombinationSprite::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(CombinationColor, TouchDevice, FIELD(colors), FIELD(baseAlpha), FIELD(touchedAlpha));
+REGISTER_COMPONENT(CombinationColor, TouchDevice, FIELD(colors), FIELD(baseAlpha).Range(0, 1), FIELD(touchedAlpha).Range(0, 1),
+                   FIELD(spriteRenderer));
 REGISTER_COMPONENT(CombinationSpriteResource, platform::Component, FIELD(sprites), FIELD(baseColor),
                    FIELD(touchedColor));
-REGISTER_COMPONENT(CombinationSprite, TouchDevice, FIELD(resource), FIELD(targetRenderer));
+REGISTER_COMPONENT(CombinationSprite, TouchDevice, FIELD(resource), FIELD(targetRenderer), FIELD(spriteRenderer));
 REGISTER_COMPONENT(EnterCombinationSprite, ObjectAction, FIELD(combinationSprite).Required());
 
 }  // namespace hollowmere

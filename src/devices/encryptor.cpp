@@ -83,7 +83,7 @@ void EnterEncryptor::DoAction() {
 }
 
 REGISTER_COMPONENT(Encryptor, RoomObject, FIELD(inputDisplays).Required(), FIELD(outputDisplays).Required(), FIELD(sprites),
-                   FIELD(emptySprite), FIELD(encryptionType));
+                   FIELD(emptySprite), FIELD(encryptionType), FIELD(input), FIELD(output));
 REGISTER_COMPONENT(EnterEncryptor, ObjectAction, FIELD(encryptor).Required(), FIELD(code));
 
 }  // namespace hollowmere

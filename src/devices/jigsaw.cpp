@@ -111,7 +111,8 @@ void SolveJigsaw::DoAction() {
 }
 
 REGISTER_COMPONENT(Jigsaw, TouchDevice, FIELD(minPos), FIELD(maxPos), FIELD(place), FIELD(targetPos), FIELD(tolerance),
-                   FIELD(dragElevation));
+                   FIELD(dragElevation), FIELD(startPos), FIELD(planeHeight), FIELD(rayDistance), FIELD(rayPoint),
+                   FIELD(isSolved));
 REGISTER_COMPONENT(SolveJigsaw, ObjectAction, FIELD(jigsaws).Required());
 
 }  // namespace hollowmere

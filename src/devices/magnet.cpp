@@ -24,8 +24,8 @@ void SwitchMagnet::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Magnet, RoomObject, FIELD(target), FIELD(isOn), FIELD(isAttract), FIELD(power),
-                   OPERATION(Switch), OPERATION(ChangeCharge));
+REGISTER_COMPONENT(Magnet, RoomObject, FIELD(target), FIELD(isOn), FIELD(isAttract), FIELD(power), FIELD(targetRb),
+                   FIELD(dir), OPERATION(Switch), OPERATION(ChangeCharge));
 REGISTER_COMPONENT(SwitchMagnet, ObjectAction, FIELD(magnet).Required());
 
 }  // namespace hollowmere

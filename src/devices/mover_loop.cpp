@@ -45,7 +45,7 @@ void ActivateMoverLoop::DoAction() {
 }
 
 REGISTER_COMPONENT(MoverLoop, RoomObject, FIELD(isActivated), FIELD(activationTime), FIELD(speed), FIELD(value),
-                   FIELD(minPos), FIELD(maxPos), FIELD(orientation));
+                   FIELD(minPos), FIELD(maxPos), FIELD(orientation), FIELD(posRange));
 REGISTER_COMPONENT(ActivateMoverLoop, ObjectAction, FIELD(moverLoops).Required());
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include "devices/pillar.h"
 
 #include "core/pointer_drag.h"
+#include "devices/field_checks.h"
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -37,6 +38,6 @@ void Pillar::DragStep() {
 }
 
 REGISTER_COMPONENT(Pillar, TouchDevice, FIELD(orientation), FIELD(isRotateDirHorizontal), FIELD(isFlipped),
-                   FIELD(rotationSpeed));
+                   FIELD(mouseOrigin), FIELD(delta), FIELD(rotationSpeed), FIELD(rotation), FIELD(flip).Check(PlusOrMinusOne));
 
 }  // namespace hollowmere

@@ -107,7 +107,8 @@ void ObjectSpriteButton::ShowValue() {
     if (spriteRenderer && value >= 0 && value < static_cast<int>(sprites.size())) spriteRenderer->sprite = sprites[value];
 }
 
-REGISTER_COMPONENT(PressableButton, RoomObject, FIELD(spot), FIELD(time), FIELD(unpressedPos), FIELD(pressedPos));
+REGISTER_COMPONENT(PressableButton, RoomObject, FIELD(spot), FIELD(time), FIELD(unpressedPos), FIELD(pressedPos),
+                   FIELD(isAnimating), FIELD(isPressed));
 REGISTER_COMPONENT(ObjectButton, PushButton);
 REGISTER_COMPONENT(ObjectButtonSpriteCounter, PushButton, FIELD(spriteObjects));
 REGISTER_COMPONENT(ObjectSpriteResource, platform::Component, FIELD(sprites));

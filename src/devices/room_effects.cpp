@@ -80,7 +80,7 @@ void ColliderDetector::OnTriggerEnter(platform::Collider& other) {
 }
 
 REGISTER_COMPONENT(MaterialChanger, platform::Component, FIELD(material), FIELD(colors), FIELD(time),
-                   FIELD(curColor));
+                   FIELD(curColor), FIELD(curR), FIELD(curG), FIELD(curB), FIELD(rRange), FIELD(gRange), FIELD(bRange));
 REGISTER_COMPONENT(SelfDeactivator, platform::Component, FIELD(minY));
 REGISTER_COMPONENT(ColliderDetector, RoomObject);
 

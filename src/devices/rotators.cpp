@@ -26,17 +26,17 @@ void Rotator::Update() {
     transform().SetLocalEulerAngles(AxisPose(orientation, AngleAt(platform::Time::time()), otherAngles_));
 }
 
-void RotatorConstant::OnStart() { dir_ = isClockwise ? -1.0f : 1.0f; }
+void RotatorConstant::OnStart() { dir = isClockwise ? -1.0f : 1.0f; }
 
 void RotatorConstant::Update() {
     if (!isActivated) return;
-    platform::Vec3 turn = AxisPose(orientation, dir_ * platform::Time::deltaTime() * speed);
+    platform::Vec3 turn = AxisPose(orientation, dir * platform::Time::deltaTime() * speed);
     transform().Rotate(turn);
 }
 
 void RotatorConstant::SetRotator(bool clockwise) {
     isClockwise = clockwise;
-    dir_ = isClockwise ? -1.0f : 1.0f;
+    dir = isClockwise ? -1.0f : 1.0f;
 }
 
 void RotatorConstant::SetRotator(bool activated, bool clockwise, float newSpeed) {
@@ -75,7 +75,7 @@ bool RotatorDirChecker::Check() {
 
 REGISTER_COMPONENT(Rotator, RoomObject, FIELD(isActivated), FIELD(isClockwise), FIELD(orientation), FIELD(speed));
 REGISTER_COMPONENT(RotatorConstant, RoomObject, FIELD(isActivated), FIELD(isClockwise), FIELD(orientation),
-                   FIELD(speed));
+                   FIELD(speed), FIELD(dir).Range(-1, 1));
 REGISTER_COMPONENT(SetRotator, ObjectAction, FIELD(rotatorStructs));
 REGISTER_COMPONENT(SetRotatorConstant, ObjectAction, FIELD(rotatorConstantStructs));
 REGISTER_COMPONENT(SwitchRotatorDir, ObjectAction, FIELD(rotatorConstant).Required());

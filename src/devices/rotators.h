@@ -36,16 +36,13 @@ public:
     bool isClockwise = false;
     Orientation orientation = Orientation::X;
     float speed = 0;  // degrees per second
+    float dir = 1;    // runtime: -1 when clockwise, +1 otherwise
 
     void OnClicked() override {}
     void OnStart() override;
     void Update() override;
     void SetRotator(bool clockwise);
     void SetRotator(bool activated, bool clockwise, float newSpeed);
-    float dir() const { return dir_; }
-
-private:
-    float dir_ = 1;  // -1 when clockwise
 };
 
 struct RotatorStruct {

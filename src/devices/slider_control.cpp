@@ -21,7 +21,7 @@ constexpr float kThresholdShare = 0.1f;
 }  // namespace
 
 bool SliderControl::MoveSlider(int slider) {
-    if (animating_ || positions.empty() || slider < 0 || static_cast<size_t>(slider) >= sliders.size()) return false;
+    if (isAnimating || positions.empty() || slider < 0 || static_cast<size_t>(slider) >= sliders.size()) return false;
     RoomObject& piece = *sliders[static_cast<size_t>(slider)];
     auto it = piece.intValues.find(kValue);
     if (it == piece.intValues.end()) return false;
@@ -39,13 +39,13 @@ bool SliderControl::MoveSlider(int slider) {
 }
 
 void SliderControl::OnDisable() {
-    animating_ = false;
+    isAnimating = false;
     glide_ = 0;
 }
 
 platform::Routine SliderControl::Glide(int slider, int cur, int next) {
     if (roomController && roomController->hero) roomController->hero->SetIsAnimating(true);
-    animating_ = true;
+    isAnimating = true;
     RoomObject& piece = *sliders[static_cast<size_t>(slider)];
     platform::Transform& t = piece.transform();
     const platform::Vec3 target = positions[static_cast<size_t>(next)];
@@ -62,14 +62,14 @@ platform::Routine SliderControl::Glide(int slider, int cur, int next) {
     }
     t.localPosition = target;
     piece.intValues[kValue] = next;
-    animating_ = false;
+    isAnimating = false;
     glide_ = 0;
     NextAction();
 }
 
 void MoveSliderControl::DoAction() { sliderControl->MoveSlider(slider); }
 
-REGISTER_COMPONENT(SliderControl, RoomObject, FIELD(sliders).Required(), FIELD(positions), FIELD(time));
+REGISTER_COMPONENT(SliderControl, RoomObject, FIELD(sliders).Required(), FIELD(positions), FIELD(time), FIELD(isAnimating));
 REGISTER_COMPONENT(MoveSliderControl, ObjectAction, FIELD(sliderControl).Required(), FIELD(slider));
 
 }  // namespace hollowmere

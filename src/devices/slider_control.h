@@ -18,10 +18,10 @@ public:
     std::vector<RoomObject*> sliders;
     std::vector<platform::Vec3> positions;  // local positions of the track, in order
     float time = 1;                          // nominal length of one glide, seconds
+    bool isAnimating = false;                // runtime: a glide is running
 
     // Advances piece `slider` by one position; false when a glide runs or the way is blocked.
     bool MoveSlider(int slider);
-    bool isAnimating() const { return animating_; }
 
     void OnClicked() override {}
     void OnDisable() override;
@@ -32,7 +32,6 @@ protected:
 
 private:
     platform::Routine Glide(int slider, int cur, int next);
-    bool animating_ = false;
     platform::RoutineId glide_ = 0;
 };
 

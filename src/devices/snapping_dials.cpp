@@ -6,6 +6,7 @@
 #include "core/pointer_drag.h"
 #include "devices/axis_angle.h"
 #include "devices/circle_gesture.h"
+#include "devices/field_checks.h"
 #include "devices/rounding.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -154,10 +155,12 @@ void ObjectRotateButton::Pose() {
     transform().SetLocalEulerAngles(AxisPose(orientation, angle, otherAngles_));
 }
 
-REGISTER_COMPONENT(WheelSnap, TouchDevice, FIELD(orientation), FIELD(isFlipped), FIELD(sides),
-                   FIELD(rotationSpeed));
+REGISTER_COMPONENT(WheelSnap, TouchDevice, FIELD(orientation), FIELD(isFlipped), FIELD(sides).Range(1, kMostSides),
+                   FIELD(mouseOrigin), FIELD(rotationSpeed), FIELD(wheelCenter), FIELD(rotationMagnitude),
+                   FIELD(flip).Check(PlusOrMinusOne));
 REGISTER_COMPONENT(CombinationLock, TouchDevice, FIELD(orientation), FIELD(isRotateDirHorizontal),
-                   FIELD(isFlipped), FIELD(sides), FIELD(isReverseValue), FIELD(rotationSpeed));
-REGISTER_COMPONENT(ObjectRotateButton, PushButton, FIELD(orientation), FIELD(sides));
+                   FIELD(isFlipped), FIELD(sides).Range(1, kMostSides), FIELD(isReverseValue), FIELD(mouseOrigin),
+                   FIELD(delta), FIELD(rotationSpeed), FIELD(rotation), FIELD(flip).Check(PlusOrMinusOne));
+REGISTER_COMPONENT(ObjectRotateButton, PushButton, FIELD(orientation), FIELD(sides).Range(1, kMostSides));
 
 }  // namespace hollowmere

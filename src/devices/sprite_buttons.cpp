@@ -56,7 +56,7 @@ void SpriteHoldButton::ReleaseAction() {
 
 void SpriteHoldButton::Reset() { LetGo(); }
 
-REGISTER_COMPONENT(SpriteButton, TouchDevice, FIELD(baseColor), FIELD(touchedColor));
+REGISTER_COMPONENT(SpriteButton, TouchDevice, FIELD(baseColor), FIELD(touchedColor), FIELD(spriteRenderer));
 REGISTER_COMPONENT(SpriteHoldButton, SpriteButton, FIELD(releaseActions).Required());
 
 }  // namespace hollowmere

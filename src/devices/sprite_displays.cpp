@@ -49,8 +49,8 @@ platform::Routine SpriteAnim::Loop() {
     }
 }
 
-REGISTER_COMPONENT(SpriteDisplay, RoomObject, FIELD(sprites));
+REGISTER_COMPONENT(SpriteDisplay, RoomObject, FIELD(sprites), FIELD(pos), FIELD(spriteRenderer));
 REGISTER_COMPONENT(SpriteDisplayAction, ObjectAction, FIELD(spriteDisplay).Required(), FIELD(isForward));
-REGISTER_COMPONENT(SpriteAnim, platform::Component, FIELD(sprites), FIELD(wait));
+REGISTER_COMPONENT(SpriteAnim, platform::Component, FIELD(sprites), FIELD(wait), FIELD(spriteRenderer));
 
 }  // namespace hollowmere

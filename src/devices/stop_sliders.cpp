@@ -202,12 +202,12 @@ void TimeSlider::AfterTouch() {
     if (!isTouched) boolValues[kIsStopped] = RestsAtStop();
 }
 
-REGISTER_COMPONENT(SlideSnap, TouchDevice, FIELD(orientation), FIELD(isDirHorizontal), FIELD(clamps), FIELD(moveSpeed),
-                   FIELD(slideActions).Required());
-REGISTER_COMPONENT(HorizontalSlider, TouchDevice, FIELD(moveSpeed), FIELD(clampX));
+REGISTER_COMPONENT(SlideSnap, TouchDevice, FIELD(orientation), FIELD(isDirHorizontal), FIELD(clamps), FIELD(mouseOrigin),
+                   FIELD(delta), FIELD(moveSpeed), FIELD(slideActions).Required());
+REGISTER_COMPONENT(HorizontalSlider, TouchDevice, FIELD(mouseOrigin), FIELD(deltaX), FIELD(moveSpeed), FIELD(clampX));
 REGISTER_COMPONENT(ScaleSlider, HorizontalSlider, FIELD(scaleObject), FIELD(scaleX), FIELD(scaleYStart),
-                   FIELD(scaleYMultiplier), FIELD(sliderDistFromCenter));
-REGISTER_COMPONENT(TimeSlider, HorizontalSlider, FIELD(shortHand), FIELD(longHand), FIELD(stopPos),
+                   FIELD(scaleYMultiplier), FIELD(sliderDistFromCenter), FIELD(clampDiff));
+REGISTER_COMPONENT(TimeSlider, HorizontalSlider, FIELD(shortHand), FIELD(longHand), FIELD(stopPos), FIELD(curSpeed),
                    FIELD(speedMultiplier));
 
 }  // namespace hollowmere

@@ -79,6 +79,6 @@ Vec2 TouchDevice::ScreenCentre() const {
 }
 
 // Without the room (its hero) or the spot it is worked from, a device never takes a touch.
-REGISTER_COMPONENT(TouchDevice, RoomObject, FIELD(roomController).Required(), FIELD(spot).Required());
+REGISTER_COMPONENT(TouchDevice, RoomObject, FIELD(roomController).Required(), FIELD(spot).Required(), FIELD(isTouched));
 
 }  // namespace hollowmere

@@ -5,6 +5,7 @@
 #include "core/pointer_drag.h"
 #include "devices/axis_angle.h"
 #include "devices/circle_gesture.h"
+#include "devices/field_checks.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
@@ -190,13 +191,17 @@ void Lever::ClampRotation() {
     NextAction();
 }
 
-REGISTER_COMPONENT(CircularTurner, TouchDevice, FIELD(orientation), FIELD(isFlipped), FIELD(targetRotation));
+REGISTER_COMPONENT(CircularTurner, TouchDevice, FIELD(orientation), FIELD(isFlipped), FIELD(targetRotation),
+                   FIELD(mouseOrigin), FIELD(rotationSpeed), FIELD(wheelCenter), FIELD(rotationMagnitude),
+                   FIELD(rotationValue), FIELD(flip).Check(PlusOrMinusOne));
 REGISTER_COMPONENT(Wheel, CircularTurner);
 REGISTER_COMPONENT(Crank, CircularTurner, FIELD(controlOrientation), FIELD(targetControl).Check(DrivenObjectSet),
                    FIELD(isControlMove), FIELD(controlPosition).Check(OffsetWhenMoving), FIELD(isControlRotate),
-                   FIELD(controlRotation).Check(AngleWhenTurning), FIELD(rotationSpeed));
-REGISTER_COMPONENT(DoorHandle, CircularTurner);
+                   FIELD(controlRotation).Check(AngleWhenTurning), FIELD(controlMoveUnit), FIELD(controlRotateUnit));
+// The handle's centre is the turner's wheelCenter under the handle's own name.
+REGISTER_COMPONENT(DoorHandle, CircularTurner, ::platform::MakeField<Self>("handleCenter", &Self::wheelCenter));
 REGISTER_COMPONENT(Lever, TouchDevice, FIELD(objectActionsMin).Required(), FIELD(orientation), FIELD(isFlipped),
-                   FIELD(targetRotation), FIELD(isDirHorizontal));
+                   FIELD(targetRotation), FIELD(isDirHorizontal), FIELD(mouseOrigin), FIELD(delta), FIELD(rotationSpeed),
+                   FIELD(rotationValue), FIELD(flip).Check(PlusOrMinusOne));
 
 }  // namespace hollowmere

@@ -121,7 +121,8 @@ void UpdateWeighingScale::DoAction() {
 
 REGISTER_COMPONENT(WeighingScale, RoomObject, FIELD(roomController).Required(), FIELD(itemObjectsStruct),
                    FIELD(leftTray).Required(), FIELD(rightTray).Required(),
-                   FIELD(leftEulerAngles), FIELD(rightEulerAngles));
+                   FIELD(leftEulerAngles), FIELD(rightEulerAngles), FIELD(leftRot), FIELD(rightRot), FIELD(isBalance),
+                   FIELD(isLeftHeavier));
 REGISTER_COMPONENT(WeighingScaleAction, ObjectAction, FIELD(roomController).Required(), FIELD(roomObject).Required(),
                    FIELD(weighingScale).Required(), FIELD(isLeft));
 REGISTER_COMPONENT(UpdateWeighingScale, ObjectAction, FIELD(weighingScale).Required());

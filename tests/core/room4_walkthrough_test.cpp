@@ -72,7 +72,7 @@ protected:
         game.TapObject("Key 100");
         for (int i = 0; i < 2; ++i) game.TapObject("Key 10");
         for (int i = 0; i < 6; ++i) game.TapObject("Key 1");
-        EXPECT_EQ(game.Get<Calculator>("Calculator")->result(), 126);
+        EXPECT_EQ(game.Get<Calculator>("Calculator")->result, 126);
         EXPECT_TRUE(game.BoolValue("Fire Button", "loaded"));
         GoBack();
     }
@@ -214,7 +214,7 @@ TEST_F(Room4Walkthrough, AContinuedGameKeepsEverySolvedStep) {
     EXPECT_EQ(items(), Items{kKey});
     EXPECT_EQ(game.spot(), game.SpotNamed("Cannon Spot"));
     EXPECT_TRUE(game.Get<Jigsaw>("Blue Piece")->isSolved);
-    EXPECT_EQ(game.Get<Calculator>("Calculator")->result(), 126);
+    EXPECT_EQ(game.Get<Calculator>("Calculator")->result, 126);
     EXPECT_FALSE(game.Find("Cage")->activeSelf());
     EXPECT_FALSE(game.Find("Iron Key")->activeSelf());
     GoBack();

@@ -119,16 +119,16 @@ TEST_F(CodeDevicesTest, CalculatorRefusesResultsPastEitherLimitButTheKeysChainRu
     };
     for (const auto& r : refused) {
         Press(r.key);
-        EXPECT_EQ(calc().result(), 105) << r.key;
+        EXPECT_EQ(calc().result, 105) << r.key;
         EXPECT_EQ(Runs(r.object), 1) << r.key << ": the action's own chain still runs";
     }
     EXPECT_EQ(Runs("Adder"), changes) << "a refused operation runs no chain of the calculator";
     EXPECT_EQ(calc().intValues.at("value"), 105);
     EXPECT_EQ(CalcRow(), "105");
     Press("Divide By 2");
-    EXPECT_EQ(calc().result(), 52);
+    EXPECT_EQ(calc().result, 52);
     Press("Divide By 0");
-    EXPECT_EQ(calc().result(), 0) << "a divisor of 0 gives 0";
+    EXPECT_EQ(calc().result, 0) << "a divisor of 0 gives 0";
     EXPECT_EQ(Runs("Adder"), changes + 2);
 }
 
@@ -138,7 +138,7 @@ TEST_F(CodeDevicesTest, CalculatorShowsAndComputesFromARestoredValue) {
     rt.Frame();
     EXPECT_EQ(CalcRow(), ".42");
     Press("Add 1");
-    EXPECT_EQ(calc().result(), 43);
+    EXPECT_EQ(calc().result, 43);
     EXPECT_EQ(CalcRow(), ".43");
 }
 

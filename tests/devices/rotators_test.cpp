@@ -67,7 +67,7 @@ TEST_F(RotatorActionsTest, ConstantRotatorTurnsAtItsRateClockwiseNegative) {
     EXPECT_LT(AngleTo(r.Find("Motor")->transform, Vec3(0, -90, 0)), 1e-2f);
     Action("Slow Motor").Execute();
     EXPECT_FALSE(motor().isClockwise);
-    EXPECT_EQ(motor().dir(), 1);
+    EXPECT_EQ(motor().dir, 1);
     EXPECT_EQ(motor().speed, 30);
     r.Frame(60);
     EXPECT_LT(AngleTo(r.Find("Motor")->transform, Vec3(0, -60, 0)), 1e-2f);
@@ -77,12 +77,12 @@ TEST_F(RotatorActionsTest, SwitchingTwiceLeavesTheDirectionAsItWas) {
     EXPECT_TRUE(Checker("Motor Clockwise").Check());
     Action("Switch Motor").Execute();
     EXPECT_FALSE(motor().isClockwise);
-    EXPECT_EQ(motor().dir(), 1);
+    EXPECT_EQ(motor().dir, 1);
     EXPECT_FALSE(Checker("Motor Clockwise").Check());
     EXPECT_TRUE(Checker("Any Motor Counter").Check());
     Action("Switch Motor").Execute();
     EXPECT_TRUE(motor().isClockwise);
-    EXPECT_EQ(motor().dir(), -1);
+    EXPECT_EQ(motor().dir, -1);
     EXPECT_TRUE(Checker("Motor Clockwise").Check());
 }
 

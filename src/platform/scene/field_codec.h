@@ -57,6 +57,11 @@ template <> struct FieldCodec<Vec3> {
     static std::string Kind() { return "vector3"; }
     static void Read(const Json& j, Vec3& out, LoadContext& ctx);
 };
+// A rotation is written as level data writes every rotation: Euler angles in degrees.
+template <> struct FieldCodec<Quat> {
+    static std::string Kind() { return "rotation"; }
+    static void Read(const Json& j, Quat& out, LoadContext& ctx);
+};
 template <> struct FieldCodec<Color> {
     static std::string Kind() { return "color"; }
     static void Read(const Json& j, Color& out, LoadContext& ctx);

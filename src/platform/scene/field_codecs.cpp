@@ -81,6 +81,12 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, LoadContext& ctx) {
     out = {v[0], v[1], v[2]};
 }
 
+void FieldCodec<Quat>::Read(const Json& j, Quat& out, LoadContext& ctx) {
+    float v[3];
+    ReadFloats(j, v, ctx, "rotation [x, y, z] in degrees");
+    out = EulerToQuat(Vec3(v[0], v[1], v[2]));
+}
+
 // Colours: [r, g, b], [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
     if (j.is_string()) {
