@@ -25,9 +25,10 @@ SpriteRef Sprite::Load(const std::string& resourcePath) {
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     std::string file = Resources::Find(resourcePath, {".png"});
     if (file.empty()) return nullptr;
-    std::optional<Image> image = LoadPng(file);
-    if (!image) return nullptr;
-    SpriteRef sprite = FromImage(std::move(*image));
+    int width = 0, height = 0;
+    if (!ReadPngSize(file, width, height)) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(file, width, height);
     sprite->resourcePath = resourcePath;
     cache[resourcePath] = sprite;
     return sprite;

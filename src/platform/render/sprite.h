@@ -22,7 +22,8 @@ struct Sprite {
     // Size in world units: the picture's pixels over pixelsPerUnit.
     Vec2 size() const;
 
-    // The PNG for a resource path, or null if there is none (or it does not decode).
+    // The PNG for a resource path, or null if there is none (or it is not a PNG). Only its
+    // header is read here; the pixels are decoded when the picture is first drawn.
     static std::shared_ptr<Sprite> Load(const std::string& resourcePath);
     static std::shared_ptr<Sprite> FromImage(Image image, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
     // Forgets cached pictures (tests that swap resource roots).

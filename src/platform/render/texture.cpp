@@ -4,9 +4,12 @@
 
 #include "platform/render/gl.h"
 
+#include <iostream>
+#include <optional>
 #include <utility>
 
 #include "platform/render/gl_util.h"
+#include "platform/storage/png.h"
 
 namespace platform {
 
@@ -18,7 +21,10 @@ Image Checked(Image image) {
 }
 }  // namespace
 
-Texture::Texture(Image image) : image_(Checked(std::move(image))) {}
+Texture::Texture(Image image) : image_(Checked(std::move(image))), width_(image_.width), height_(image_.height) {}
+
+Texture::Texture(std::string pngFile, int width, int height)
+    : file_(std::move(pngFile)), width_(width), height_(height) {}
 
 Texture::~Texture() {
     if (id_ && generation_ == gl::ContextGeneration()) {
@@ -40,6 +46,9 @@ unsigned Texture::glId() {
 void Texture::Update(Image image) {
     Image next = Checked(std::move(image));
     image_ = std::move(next);
+    file_.clear();
+    width_ = image_.width;
+    height_ = image_.height;
     dirty_ = true;
 }
 
@@ -49,6 +58,15 @@ void Texture::Upload() {
         glGenTextures(1, &id);
         id_ = id;
         generation_ = gl::ContextGeneration();
+    }
+    if (!file_.empty()) {
+        std::optional<Image> read = LoadPng(file_);
+        // A file changed or damaged since its header was read shows as one magenta pixel.
+        if (!read || read->width != width_ || read->height != height_) {
+            std::cerr << file_ << ": picture cannot be read; drawn magenta\n";
+            read = Image{};
+        }
+        image_ = Checked(std::move(*read));
     }
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -60,6 +78,7 @@ void Texture::Upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     HM_GL_CHECK("texture upload");
     dirty_ = false;
+    if (!file_.empty()) image_ = Image{};
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -63,6 +64,18 @@ std::optional<Image> LoadPng(const std::string& absolutePath) {
     std::optional<std::vector<std::uint8_t>> data = ReadFileAt(absolutePath);
     if (!data) return std::nullopt;
     return DecodePng(*data);
+}
+
+bool ReadPngSize(const std::string& absolutePath, int& width, int& height) {
+    std::FILE* file = std::fopen(absolutePath.c_str(), "rb");
+    if (!file) return false;
+    std::array<std::uint8_t, 8> signature{};
+    bool png = std::fread(signature.data(), 1, signature.size(), file) == signature.size() && signature == kPngSignature;
+    std::rewind(file);
+    int channels = 0;
+    bool ok = png && stbi_info_from_file(file, &width, &height, &channels) && width > 0 && height > 0;
+    std::fclose(file);
+    return ok;
 }
 
 }  // namespace platform

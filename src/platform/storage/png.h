@@ -22,5 +22,8 @@ std::optional<Image> DecodePng(const std::vector<std::uint8_t>& data);
 // EncodePng and WriteFile. SavePng replaces the file atomically.
 bool SavePng(const std::string& absolutePath, const Image& image);
 std::optional<Image> LoadPng(const std::string& absolutePath);
+// The size a PNG file says it has, read from its header without decoding the pixels; false
+// for a file that is missing or not a PNG.
+bool ReadPngSize(const std::string& absolutePath, int& width, int& height);
 
 }  // namespace platform
