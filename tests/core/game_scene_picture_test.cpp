@@ -1,5 +1,6 @@
-// The game scene's picture does not depend on how its meshes reach the screen: Room 1 drawn
-// with its still meshes merged per material matches the same frame drawn mesh by mesh.
+// The game scene's picture does not depend on how its meshes and textures reach the screen:
+// Room 1 drawn with its still meshes merged per material matches the same frame drawn mesh by
+// mesh, and drawn with the build's packed textures matches it drawn from the JPEG and PNG files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,4 +54,35 @@ TEST(GameScenePicture, RoomOneLooksTheSameWithAndWithoutStaticBatching) {
     Difference d = Compare(batched, plain, 8);
     // Positions moved into world space on the CPU may shift an edge pixel, nothing more.
     EXPECT_LE(d.pixels, kWidth * kHeight / 1000) << "largest channel difference " << d.largest;
+}
+
+// Model textures packed by the build (block-compressed, mips made ahead) draw the room as its
+// JPEG and PNG files do, in a fraction of the texture memory.
+TEST(GameScenePicture, RoomOneLooksTheSameWithPackedAndDecodedTextures) {
+    hollowmere::testing::Walkthrough game(1, kWidth, kHeight, false);
+    ASSERT_NE(Window::Open(kWidth, kHeight, "game scene picture"), nullptr);
+    Renderer& renderer = Renderer::Get();
+    renderer.SetPackedTextures(true);
+    game.Step(30);
+    Image packed = renderer.ReadScreen();
+    std::size_t packedBytes = renderer.modelTextureBytes();
+
+    renderer.SetPackedTextures(false);
+    game.Step();
+    Image decoded = renderer.ReadScreen();
+    std::size_t decodedBytes = renderer.modelTextureBytes();
+    renderer.SetPackedTextures(true);
+
+    ASSERT_TRUE(packed.Valid());
+    ASSERT_EQ(packed.rgba.size(), decoded.rgba.size());
+    EXPECT_LT(packedBytes * 4, decodedBytes) << "the packed maps were used";
+    // Block compression moves a channel by a few levels here and there, as the reference
+    // frames allow: a small mean, hardly a pixel far off.
+    double total = 0;
+    for (size_t i = 0; i < packed.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) total += std::abs(int(packed.rgba[i + c]) - int(decoded.rgba[i + c]));
+    double mean = total / static_cast<double>(kWidth * kHeight * 3);
+    Difference d = Compare(packed, decoded, 32);
+    EXPECT_LT(mean, 3.0);
+    EXPECT_LE(d.pixels, kWidth * kHeight / 100) << "largest channel difference " << d.largest << ", mean " << mean;
 }

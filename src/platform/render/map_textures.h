@@ -1,6 +1,7 @@
 // The textures models are drawn with, by resource path under assets/Models/ ("Textures/Oak"
 // is Textures/Oak.jpg or .png there). Each is read and uploaded once a context; the pixels are
-// dropped once on the GPU. Colour maps are sRGB, mipmapped and repeating, with anisotropic
+// dropped once on the GPU. Where the build packed a map ready to upload (packed_texture.h),
+// that is used instead and nothing is decoded. Colour maps are sRGB, mipmapped and repeating, with anisotropic
 // filtering where the driver offers it. Lightmaps (sRGB) and occlusion maps (linear) are
 // atlases of small islands holding smooth light, so they get no mip levels, which would blend
 // islands with the empty space between them. A map that cannot be read is white, so the mesh
@@ -24,14 +25,20 @@ public:
     void Release();
     // Bytes the uploaded textures take, mip levels included.
     std::size_t bytes() const { return bytes_; }
+    // Whether the packed forms the build makes are used where they exist (the default); off,
+    // every map is read from its JPEG or PNG. Takes effect for maps not yet loaded.
+    void SetUsePacked(bool use) { usePacked_ = use; }
+    bool usePacked() const { return usePacked_; }
 
 private:
     unsigned Load(const std::string& path, MapKind kind);
+    unsigned LoadPacked(const std::string& path, MapKind kind);
     unsigned White();
 
     std::unordered_map<std::string, unsigned> textures_;
     unsigned white_ = 0;
     std::size_t bytes_ = 0;
+    bool usePacked_ = true;
 };
 
 }  // namespace platform::gl

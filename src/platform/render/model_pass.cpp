@@ -33,6 +33,13 @@ void ModelDrawer::Update(bool batching) {
     batches_.Update(Renderers(), batching);
 }
 
+void ModelDrawer::SetPackedTextures(bool on) {
+    if (on == maps_.usePacked()) return;
+    if (generation_ != 0 && generation_ == gl::ContextGeneration()) maps_.Release();
+    else maps_.Forget();
+    maps_.SetUsePacked(on);
+}
+
 void ModelDrawer::Release() {
     if (generation_ == 0 || generation_ != gl::ContextGeneration()) return;
     glDeleteProgram(program_.id);

@@ -48,6 +48,9 @@ public:
     void Release();
     // Bytes the model textures take on the GPU.
     std::size_t textureBytes() const { return maps_.bytes(); }
+    // Whether maps come from their packed forms where the build made them (see MapTextures);
+    // a change frees the maps loaded so far, which load again as needed.
+    void SetPackedTextures(bool on);
 
 private:
     static const std::vector<ModelRenderer*>& Renderers();

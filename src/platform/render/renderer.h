@@ -48,6 +48,10 @@ public:
     // comparing pictures and measuring).
     void SetStaticBatching(bool on);
 
+    // Whether model textures come from the ready-to-upload forms the build packs (on unless
+    // turned off, which is for comparing pictures and measuring).
+    void SetPackedTextures(bool on);
+
     // Ambient light, used while no AmbientLight component is active.
     void SetAmbient(Color color);
     Color ambient() const;
