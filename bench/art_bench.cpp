@@ -19,7 +19,7 @@ namespace {
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 void BM_Room1TextureMemory(benchmark::State& state) {
-    double megabytes = 0;
+    double megabytes = 0, decoded = 0;
     for (auto _ : state) {
         Runtime runtime;
         runtime.clock().SetFixedStep(true);
@@ -32,9 +32,15 @@ void BM_Room1TextureMemory(benchmark::State& state) {
         runtime.LoadSceneNow("Game Scene");
         runtime.RunFrames(2);
         megabytes = static_cast<double>(Renderer::Get().modelTextureBytes()) / kMegabyte;
+        // The same room with every map read from its JPEG or PNG, as before they were packed.
+        Renderer::Get().SetPackedTextures(false);
+        runtime.RunFrames(1);
+        decoded = static_cast<double>(Renderer::Get().modelTextureBytes()) / kMegabyte;
+        Renderer::Get().SetPackedTextures(true);
     }
     state.counters["textureMB"] = megabytes;
-    bench::Figure("Texture memory of models, Room 1 (mip levels included)", bench::Fixed(megabytes, 1) + " MB");
+    bench::Figure("Texture memory of models, Room 1 (mip levels included)",
+                  bench::Fixed(megabytes, 1) + " MB packed; " + bench::Fixed(decoded, 1) + " MB read from JPEG/PNG");
 }
 BENCHMARK(BM_Room1TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

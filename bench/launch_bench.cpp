@@ -2,6 +2,10 @@
 // timed from launch until the scene's first frame is shown and the process is gone, and its
 // peak resident memory over a 600-frame run. Each run gets a data directory of its own, kept
 // across the launches of one benchmark as a player's is across starts.
+//
+// With HOLLOWMERE_BENCH_BASELINE naming another build's executable (an older commit, say),
+// that one is launched too, turn about with this one, and each figure line gives both: a
+// before and after measured side by side under the same load.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -28,6 +32,12 @@ std::string GameExecutable() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hollowmere").string();
 }
 
+// The executable to compare with, or "" for none.
+std::string BaselineExecutable() {
+    const char* path = std::getenv("HOLLOWMERE_BENCH_BASELINE");
+    return path && *path ? path : "";
+}
+
 struct RunResult {
     bool ok = false;
     double seconds = 0;
@@ -35,8 +45,9 @@ struct RunResult {
 };
 
 // Runs the game scene for `frames` fixed-step frames with its output silenced.
-RunResult RunGame(int frames) {
-    std::string exe = GameExecutable(), count = std::to_string(frames);
+RunResult RunGame(const std::string& executable, int frames, const std::string& dataDir) {
+    setenv("HOLLOWMERE_DATA_DIR", dataDir.c_str(), 1);
+    std::string exe = executable, count = std::to_string(frames);
     std::vector<char*> argv{exe.data(), const_cast<char*>("--scene"), const_cast<char*>("Game Scene"),
                             const_cast<char*>("--frames"), count.data(), nullptr};
     posix_spawn_file_actions_t actions;
@@ -68,6 +79,7 @@ public:
         if (mkdtemp(pattern)) dir_ = pattern;
         setenv(kVariable, dir_.c_str(), 1);
     }
+    const std::string& dir() const { return dir_; }
     ~DataDirScope() {
         std::error_code ignored;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
@@ -81,44 +93,70 @@ private:
     bool hadPrevious_ = false;
 };
 
+// Launch times of one executable: the first with an empty data directory, then the rest.
+struct LaunchTimes {
+    std::vector<double> ms;
+    double first() const { return ms.front(); }
+    double laterMedian() const {
+        std::vector<double> later(ms.begin() + 1, ms.end());
+        std::sort(later.begin(), later.end());
+        return later[later.size() / 2];
+    }
+    std::string Text() const {
+        return bench::Fixed(laterMedian(), 0) + " ms (median of " + std::to_string(ms.size() - 1) +
+               " later launches; the first launch " + bench::Fixed(first(), 0) + " ms)";
+    }
+};
+
 // The first launch finds an empty data directory; the later ones find what it left.
 void BM_TimeToFirstFrame(benchmark::State& state) {
-    DataDirScope dataDir;
-    std::vector<double> times;
+    std::string baseline = BaselineExecutable();
+    DataDirScope dataDir, baselineDir;  // each executable keeps its own across its launches
+    LaunchTimes times, before;
     for (auto _ : state) {
-        RunResult run = RunGame(1);
+        RunResult run = RunGame(GameExecutable(), 1, dataDir.dir());
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
         }
         state.SetIterationTime(run.seconds);
-        times.push_back(run.seconds * 1000);
+        times.ms.push_back(run.seconds * 1000);
+        if (baseline.empty()) continue;
+        state.PauseTiming();
+        RunResult old = RunGame(baseline, 1, baselineDir.dir());
+        if (old.ok) before.ms.push_back(old.seconds * 1000);
+        state.ResumeTiming();
     }
-    double first = times.front();
-    std::sort(times.begin() + 1, times.end());
-    double median = times[1 + (times.size() - 1) / 2];
-    state.counters["firstMs"] = first;
-    state.counters["laterMedianMs"] = median;
-    bench::Figure("Time to first frame (launch to exit after frame 1)",
-                  bench::Fixed(median, 0) + " ms (median of " + std::to_string(times.size() - 1) +
-                      " later launches; the first launch " + bench::Fixed(first, 0) + " ms)");
+    state.counters["firstMs"] = times.first();
+    state.counters["laterMedianMs"] = times.laterMedian();
+    std::string line = times.Text();
+    if (before.ms.size() >= 2) line += "; baseline " + before.Text();
+    bench::Figure("Time to first frame (launch to exit after frame 1)", line);
 }
 BENCHMARK(BM_TimeToFirstFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemory600Frames(benchmark::State& state) {
-    DataDirScope dataDir;
-    long peak = 0;
+    std::string baseline = BaselineExecutable();
+    DataDirScope dataDir, baselineDir;
+    long peak = 0, before = 0;
     for (auto _ : state) {
-        RunResult run = RunGame(600);
+        RunResult run = RunGame(GameExecutable(), 600, dataDir.dir());
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
         }
         peak = run.peakKilobytes;
+        if (baseline.empty()) continue;
+        state.PauseTiming();
+        RunResult old = RunGame(baseline, 600, baselineDir.dir());
+        if (old.ok) before = old.peakKilobytes;
+        state.ResumeTiming();
     }
     double megabytes = static_cast<double>(peak) / 1024.0;
     state.counters["peakMB"] = megabytes;
-    bench::Figure("Peak RSS, 600-frame run of the game scene", bench::Fixed(megabytes, 1) + " MB");
+    std::string line = bench::Fixed(megabytes, 1) + " MB";
+    if (before > 0) line += "; baseline " + bench::Fixed(static_cast<double>(before) / 1024.0, 1) + " MB";
+    bench::Figure("Peak RSS, 600-frame run of the game scene", line);
 }
 BENCHMARK(BM_PeakMemory600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

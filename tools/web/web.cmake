@@ -53,6 +53,9 @@ function(hm_web_page target)
     "SHELL:--pre-js ${page}/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${HM_WEB_GENERATED}@/generated"
+    # The desktop build's packed model textures: block formats WebGL on phones lacks; the
+    # page reads the JPEG and PNG files.
+    "SHELL:--exclude-file *.ktx"
     "SHELL:--preload-file ${HM_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${HM_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/pre.js")
