@@ -260,9 +260,10 @@ TEST_F(Room4Landscape, DISABLED_RoomPicturesAlongTheChain) {
     Shot("room4-cage-down");
     DrawOutTheKey();
     OpenTheConsole();
+    Shot("room4-teleporter-console");
     ReadTheGlobeAndSend();
     WalkTo("Teleporter Spot");
-    Shot("room4-teleporter-console");
+    Shot("room4-globe-and-pads");
     GoBack();
     StartTheOrrery();
     WalkTo("Orrery Spot");
@@ -273,6 +274,41 @@ TEST_F(Room4Landscape, DISABLED_RoomPicturesAlongTheChain) {
         for (int press = 0; press <= lamp; ++press) game.TapObject("Door Lamp " + std::to_string(lamp));
     Shot("room4-door-lamps");
 }
+
+}  // namespace
+}  // namespace hollowmere::testing
+
+namespace hollowmere::testing {
+namespace {
+
+// Every spot of the room from a fresh start, at the phone sizes the room is checked at.
+template <int W, int H> class Room4Spots : public RoomPictures<Room4Walkthrough, W, H> {
+protected:
+    void EverySpot() {
+        this->OpenWindow(4);
+        const std::string size = "-" + std::to_string(W) + "x" + std::to_string(H);
+        this->Shot("room4-spot-centre" + size);
+        for (const char* spot : {"Table", "Cannon", "Orrery", "Door"}) {
+            this->WalkTo(std::string(spot) + " Spot");
+            this->Shot("room4-spot-" + std::string(spot) + size);
+            this->GoBack();
+        }
+        this->WalkTo("Teleporter Spot");
+        this->Shot("room4-spot-Teleporter" + size);
+        this->GoBack();
+        this->WalkTo("Pad Spot");
+        this->Shot("room4-spot-Pad" + size);
+    }
+};
+
+using Room4SpotsLandscape = Room4Spots<1280, 720>;
+using Room4SpotsPortrait = Room4Spots<720, 1280>;
+using Room4SpotsTall = Room4Spots<1080, 2400>;
+using Room4SpotsSmall = Room4Spots<320, 480>;
+TEST_F(Room4SpotsLandscape, DISABLED_RoomPicturesOfEverySpot) { EverySpot(); }
+TEST_F(Room4SpotsPortrait, DISABLED_RoomPicturesOfEverySpot) { EverySpot(); }
+TEST_F(Room4SpotsTall, DISABLED_RoomPicturesOfEverySpot) { EverySpot(); }
+TEST_F(Room4SpotsSmall, DISABLED_RoomPicturesOfEverySpot) { EverySpot(); }
 
 }  // namespace
 }  // namespace hollowmere::testing

@@ -15,13 +15,9 @@ ITEMS = {
     "Lead Weight": ([("leadWeight", [0.32, 0.34, 0.38, 1], None)],
                     [mesh("Body", "Cylinder", "leadWeight", (0, 0, 0), (0.16, 0.08, 0.16)),
                      mesh("Knob", "Sphere", "leadWeight", (0, 0.1, 0), (0.07, 0.07, 0.07))]),
-    "Iron Key": ([("ironKey", [0.55, 0.58, 0.64, 1], None)],
-                 [mesh("Bow", "Cylinder", "ironKey", (0, 0.07, 0), (0.07, 0.015, 0.07), (90, 0, 0)),
-                  mesh("Shank", "Box", "ironKey", (0, -0.02, 0), (0.02, 0.14, 0.015)),
-                  mesh("Bit", "Box", "ironKey", (0.02, -0.08, 0), (0.04, 0.03, 0.015))]),
-    "Star Crystal": ([("crystal", [0.55, 0.8, 1.0, 1], [0.2, 0.35, 0.5, 1])],
-                     [mesh("Point Up", "Sphere", "crystal", (0, 0.03, 0), (0.09, 0.16, 0.09)),
-                      mesh("Core", "Sphere", "crystal", (0, 0, 0), (0.12, 0.08, 0.12))]),
+    # Room 4's two items are drawn from the room's model file, as the room shows them
+    "Iron Key": ([], [obj("Model", components=[comp("ModelRenderer", model="Models/Room 4", mesh="Iron Key")])]),
+    "Star Crystal": ([], [obj("Model", components=[comp("ModelRenderer", model="Models/Room 4", mesh="Star Crystal")])]),
 }
 
 

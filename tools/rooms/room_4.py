@@ -9,7 +9,7 @@ set to 3 sends the star crystal from its sealed case to the open pad; the crysta
 orrery's heart starts the star train and frees the door's bolt; the three lamps by the door set
 to the planets' colours, inner to outer, and the bolt drawn open the door onto the way out.
 """
-from roomkit import (DIGITS, R, at_spot, box, collider, comp, digit, hints, int_is, mat, mesh, obj, pic, point,
+from roomkit import (DIGITS, R, at_spot, collider, comp, digit, hints, int_is, mat, mesh, obj, pic, point,
                      save_progress, save_values, sound, spot, with_next, write, write_shots)
 
 KEY, CRYSTAL = 0, 1
@@ -18,44 +18,34 @@ PIECES = [("Red", (0.9, 0.3, 0.25, 1), 1, "Pictures/Circle"), ("Green", (0.35, 0
 TARGET = 126
 GAUGE_STOPS = [-0.21, -0.07, 0.07, 0.21]
 BOLT_STOPS = [-0.2, 0]  # drawn, then shot home in the door frame (the track is turned about: left is -z)
+MODEL = "Models/Room 4"
 
+
+def drawn(name, mesh_name, pos=(0, 0, 0), rot=None, scale=None, oid=None, active=None):
+    """An object drawing one mesh of the room's model file, built at the object's own origin."""
+    return obj(name, pos, rot, scale, [comp("ModelRenderer", model=MODEL, mesh=mesh_name)], oid=oid, active=active)
+
+
+# what is still drawn from primitives: the glass of the crystal case and the spot markers
 materials = obj("Materials", components=[
-    mat("floorMat", (0.3, 0.22, 0.18, 1)), mat("wallMat", (0.38, 0.26, 0.36, 1)),
-    mat("ceilingMat", (0.25, 0.2, 0.28, 1)), mat("trimMat", (0.75, 0.62, 0.35, 1)),
-    mat("woodMat", (0.5, 0.34, 0.22, 1)), mat("darkWoodMat", (0.26, 0.17, 0.12, 1)),
-    mat("brassMat", (0.88, 0.68, 0.3, 1), (0.09, 0.07, 0.02, 1)), mat("ironMat", (0.42, 0.44, 0.5, 1)),
-    mat("panelMat", (0.14, 0.13, 0.18, 1)), mat("boardMat", (0.1, 0.12, 0.25, 1)),
-    mat("glassMat", (0.7, 0.85, 0.95, 0.3)), mat("padMat", (0.3, 0.7, 0.9, 1), (0.1, 0.3, 0.4, 1)),
-    mat("sunMat", (1.0, 0.85, 0.4, 1), (0.5, 0.35, 0.1, 1)), mat("starMat", (1.0, 0.95, 0.75, 1), (0.6, 0.55, 0.3, 1)),
-    mat("redMat", (0.9, 0.3, 0.25, 1)), mat("greenMat", (0.35, 0.8, 0.4, 1)), mat("blueMat", (0.35, 0.55, 0.95, 1)),
-    mat("globeMat", (0.3, 0.5, 0.75, 1)), mat("landMat", (0.5, 0.65, 0.35, 1)),
-    mat("lampMat", (1.0, 0.86, 0.5, 1), (0.6, 0.45, 0.15, 1)), mat("ropeMat", (0.7, 0.6, 0.4, 1)),
-    mat("skyMat", (0.04, 0.05, 0.15, 1), unlit=True), mat("corridorMat", (0.95, 0.85, 0.6, 1), unlit=True),
-    mat("markerMat", (0.45, 0.88, 0.96, 0.5), (0.12, 0.3, 0.34, 1)),
-    mat("markerDotMat", (0.85, 0.98, 1.0, 0.8), (0.3, 0.45, 0.5, 1)), mat("rugMat", (0.2, 0.25, 0.45, 1))])
+    mat("glassMat", (0.7, 0.85, 0.95, 0.3)), mat("markerMat", (0.45, 0.88, 0.96, 0.5), (0.12, 0.3, 0.34, 1)),
+    mat("markerDotMat", (0.85, 0.98, 1.0, 0.8), (0.3, 0.45, 0.5, 1))])
 
 shell = obj("Shell", children=[
     obj("Room 4 Shell", components=[comp("ModelRenderer", model="Models/Room 4", mesh="Room 4 Shell")]),
     obj("Room 4 Rug", (0, 0, -0.8), components=[comp("ModelRenderer", model="Models/Room 4", mesh="Room 4 Rug")]),
     obj("Floor", (0, -0.05, 0), scale=(6, 0.1, 6), components=[comp("BoxCollider", size=[1, 1, 1])]),
-    box("Skylight", "skyMat", (0, 3.04, 0.8), (1.6, 0.02, 1.2)),
-    box("Corridor Floor", "floorMat", (4.2, -0.05, -2.0), (2.3, 0.1, 1.0)),
-    box("Corridor North", "wallMat", (4.2, 1.1, -1.45), (2.3, 2.2, 0.1)),
-    box("Corridor South", "wallMat", (4.2, 1.1, -2.55), (2.3, 2.2, 0.1)),
-    box("Corridor Ceiling", "ceilingMat", (4.2, 2.15, -2.0), (2.3, 0.1, 1.0)),
-    box("Corridor Light", "corridorMat", (5.3, 1.1, -2.0), (0.1, 2.2, 1.0)),
+    drawn("Corridor", "Room 4 Corridor"),
 ])
 
 # --- life: the star projector turns, the lamp sways, the orrery's planets circle ---
 ambience = obj("Ambience", children=[
     obj("Star Projector", (0.9, 2.8, 0.4), components=[comp("CameraRotator", speed=20)], children=[
-        mesh("Hub", "Sphere", "brassMat", (0, 0, 0), (0.16, 0.16, 0.16))] + [
-        mesh("Vane %d" % i, "Box", "darkWoodMat", (0, 0, 0), (0.9, 0.02, 0.08), (0, 45 * i, 0)) for i in range(4)]),
+        drawn("Hub and Vanes", "Star Projector")]),
     obj("Lamp Hook", (-1.8, 2.98, -1.6), children=[
         obj("Hanging Lamp", components=[comp("Waver", moveOrientation="Y", moveSpeed=0, moveRange=0,
                                              rotateOrientation="X", rotateSpeed=8, rotateRange=5)],
-            children=[mesh("Rope", "Cylinder", "ropeMat", (0, -0.35, 0), (0.012, 0.35, 0.012)),
-                      mesh("Glow", "Sphere", "lampMat", (0, -0.82, 0), (0.16, 0.2, 0.16))])]),
+            children=[drawn("Rope and Glow", "Hanging Lamp")])]),
 ])
 
 # --- the table: the star-chart board and the calculator (west wall) ---
@@ -73,7 +63,7 @@ def chart_piece(i, name, color, number, icon):
              maxPos=[0.25, 0, 0.45], place="chartBoard", targetPos=target, tolerance=0.06, dragElevation=0.03,
              objectActions=[pid + "Click", "chartDone"]),
         sound(pid + "Click", "MetalClick")],
-        children=[box("Tile", "boardMat", (0, 0.01, 0), (0.16, 0.02, 0.16)),
+        children=[drawn("Tile", "Chart Piece"),
                   pic("Stars", None, icon, (0, 0.022, 0.04), 0.06, color, (90, 270, 0)),
                   pic("Number", None, digit(number), (0, 0.022, -0.03), 0.08, (0.95, 0.92, 0.8, 1), (90, 270, 0)),
                   collider("Touch", pid + "Touch", (0.17, 0.05, 0.17))]), target
@@ -96,7 +86,7 @@ def calc_key(label, digits_shown, op, value, z, y):
         with_next(comp("EnterCalculator", kid + "Press", calculator="calculator", operation=op, value=value),
                   kid + "Click", "saveCalc", checkers=["atTable"]),
         sound(kid + "Click", "MetalClick")],
-        children=[box("Cap", "trimMat", (0.01, 0, 0), (0.02, 0.07, 0.11)),
+        children=[drawn("Cap", "Key %s Cap" % label),
                   obj("Face", children=faces), collider("Touch", None, (0.04, 0.075, 0.115))])
 
 
@@ -109,8 +99,7 @@ table = obj("Table", children=[
         with_next(sound("chartDone", "Rise"), "chartMarked", checkers=["allPlaced", "chartOpen"]),
         with_next(comp("SetBoolValue", "chartMarked", boolSetterStruct=[{"roomObject": "chartFlag", "key": "done", "value": True}]), "saveChart"),
         save_progress("saveChart", "chartDone")],
-        children=[box("Board", "boardMat", (0, 0.0, 0), (0.3, 0.02, 0.7)),
-                  box("Frame", "brassMat", (0, -0.004, 0), (0.34, 0.02, 0.74))] + [
+        children=[drawn("Board", "Chart Board")] + [
                   pic("Place %d" % i, None, icon, (t[0], 0.012, t[2]), 0.12, (color[0], color[1], color[2], 0.45), (90, 270, 0))
                   for i, ((_, color, _, icon), t) in enumerate(zip(PIECES, targets))] + pieces),
     obj("Calculator", oid="calculatorObject", components=[
@@ -121,8 +110,7 @@ table = obj("Table", children=[
         int_is("atTarget", [("calculator", TARGET)]),
         comp("BoolChecker", "notLoadedYet", isAnd=True, boolCheckersStruct=[{"roomObject": "cannonFire", "key": "loaded", "value": False}]),
         with_next(sound("calcLoads", "Rise"), "loadCannon", checkers=["atTarget", "notLoadedYet"])],
-        children=[box("Case", "panelMat", (-2.82, 1.0, CALC_Z), (0.08, 0.4, 0.42)),
-                  box("Window", "boardMat", (-2.775, 1.11, CALC_Z), (0.01, 0.12, 0.34))] + [
+        children=[drawn("Case", "Calculator")] + [
                   pic("Digit %d" % i, "calcD%d" % i, None, (-2.765, 1.11, CALC_Z + (i - 1) * 0.1), 0.1, (0.95, 0.9, 0.6, 1), (0, 270, 0))
                   for i in range(3)] + [
                   calc_key("100", [digit(1), digit(0), digit(0)], "ADD", 100, CALC_Z - 0.13, 0.98),
@@ -137,15 +125,13 @@ CAGE = (2.3, 2.45, 2.3)
 KEY_FALLEN = [2.45, 0.25, 2.55]
 MAGNET = (2.55, 0.25, 1.2)
 cannon = obj("Cannon Works", children=[
-    box("Stand", "darkWoodMat", (CANNON[0], 0.45, CANNON[2]), (0.4, 0.9, 0.4)),
+    drawn("Stand", "Cannon Stand", (CANNON[0], 0, CANNON[2])),
     obj("Cannon", CANNON, oid="cannonObject", components=[
         comp("Cannon", "cannon", roomController=R, spot="cannonSpot", cannonOutlet="barrel", moveSpeed=6, minRotX=-50, maxRotX=10)],
-        children=[mesh("Carriage", "Box", "ironMat", (0, 0.05, 0), (0.22, 0.1, 0.3)),
+        children=[drawn("Carriage", "Cannon Carriage"),
                   obj("Barrel", (0, 0.14, 0), oid="barrel", children=[
-                      mesh("Tube", "Cylinder", "brassMat", (0, 0, 0.12), (0.1, 0.22, 0.1), (90, 0, 0)),
-                      mesh("Rim", "Cylinder", "brassMat", (0, 0, 0.33), (0.13, 0.02, 0.13), (90, 0, 0)),
+                      drawn("Tube", "Cannon Barrel"),
                       obj("Muzzle", (0, 0, 0.4), oid="muzzle")]),
-                  box("Fire Post", "ironMat", (0.18, 0.17, -0.1), (0.02, 0.26, 0.02)),
                   obj("Fire Button", (0.18, 0.32, -0.1), oid="fireButton", components=[
                       comp("RoomObject", "cannonFire", roomController=R, boolValuesStruct=[{"key": "loaded", "value": False}],
                            objectActions=["fire", "fizzle"]),
@@ -157,12 +143,12 @@ cannon = obj("Cannon Works", children=[
                       with_next(sound("fizzle", "Off"), checkers=["atCannon", "empty"]),
                       with_next(comp("SetBoolValue", "loadCannon", boolSetterStruct=[{"roomObject": "cannonFire", "key": "loaded", "value": True}]),
                                 "saveLoaded")],
-                      children=[mesh("Knob", "Sphere", "redMat", (0, 0.04, 0), (0.07, 0.07, 0.07)),
+                      children=[drawn("Knob", "Fire Knob"),
                                 collider("Touch", None, (0.1, 0.12, 0.1), (0, 0.04, 0))])]),
     obj("Cannon Saves", components=[save_progress("saveLoaded", "cannonLoaded")]),
     obj("Cannon Ball", oid="cannonBall", active=False, tag="Uninteractable", components=[
         comp("SphereCollider", radius=0.05), comp("Rigidbody", mass=1, useGravity=False)],
-        children=[mesh("Ball", "Sphere", "ironMat", (0, 0, 0), (0.1, 0.1, 0.1))]),
+        children=[drawn("Ball", "Cannon Ball")]),
     # the cage hangs by a chain from a beam near the ceiling, out of reach
     obj("Cage", CAGE, oid="cage", components=[
         comp("BoxCollider", size=[0.4, 0.4, 0.4], isTrigger=True),
@@ -171,15 +157,11 @@ cannon = obj("Cannon Works", children=[
         comp("DeactivateObject", "cageGone", boolValuesStruct=[{"gObject": "cage", "value": False}, {"gObject": "cageChain", "value": False},
                                                                {"gObject": "ironKey", "value": True}]),
         save_progress("saveCageDown", "cageDown")],
-        children=[box("Top", "ironMat", (0, 0.14, 0), (0.26, 0.02, 0.26)),
-                  box("Bottom", "ironMat", (0, -0.14, 0), (0.26, 0.02, 0.26))] + [
-                  box("Bar %d" % i, "ironMat", (x, 0, z), (0.015, 0.28, 0.015))
-                  for i, (x, z) in enumerate([(-0.12, -0.12), (0.12, -0.12), (-0.12, 0.12), (0.12, 0.12), (0, -0.12), (0, 0.12)])]),
-    box("Beam", "darkWoodMat", (CAGE[0], 2.9, CAGE[2]), (1.2, 0.1, 0.12)),
-    mesh("Chain", "Cylinder", "ironMat", (CAGE[0], 2.72, CAGE[2]), (0.015, 0.14, 0.015), oid="cageChain"),
+        children=[drawn("Bars", "Cage")]),
+    drawn("Beam", "Cage Beam", (CAGE[0], 2.9, CAGE[2])),
+    drawn("Chain", "Cage Chain", (CAGE[0], 2.72, CAGE[2]), oid="cageChain"),
     # the grate keeps what falls behind it out of reach; the magnet draws iron out through its gap
-    obj("Grate", children=[box("Rail", "ironMat", (2.5, 0.55, 1.95), (0.9, 0.04, 0.04))] + [
-        box("Bar %d" % i, "ironMat", (2.1 + 0.1 * i, 0.28, 1.95), (0.02, 0.55, 0.02)) for i in range(9) if i != 7]),
+    obj("Grate", children=[drawn("Bars", "Grate")]),
     obj("Iron Key", CAGE, oid="ironKey", active=False, tag="Uninteractable", components=[
         comp("SphereCollider", radius=0.04), comp("Rigidbody", "keyBody", mass=1, useGravity=False, isKinematic=True),
         comp("RoomObject", roomController=R, objectActions=["takeKey"]),
@@ -189,16 +171,11 @@ cannon = obj("Cannon Works", children=[
         save_progress("saveKey", "keyTaken"),
         with_next(comp("MoveObjectConstant", "keyDrops", time=0.6, targetPos=KEY_FALLEN, targetRot=[0, 0, 0]), "keyLoose"),
         comp("SetIsKinematic", "keyLoose", roomController=R, kinematicsStruct=[{"rb": "keyBody", "isKinematic": False}])],
-        children=[mesh("Bow", "Cylinder", "ironMat", (0, 0.07, 0), (0.07, 0.015, 0.07), (90, 0, 0)),
-                  mesh("Shank", "Box", "ironMat", (0, -0.02, 0), (0.02, 0.14, 0.015)),
-                  mesh("Bit", "Box", "ironMat", (0.02, -0.08, 0), (0.04, 0.03, 0.015)),
+        children=[drawn("Bow and Bit", "Iron Key"),
                   collider("Touch", None, (0.16, 0.24, 0.16))]),
     obj("Magnet", MAGNET, oid="magnetDevice", components=[
         comp("Magnet", "magnet", target="ironKey", isOn=False, isAttract=True, power=3)],
-        children=[mesh("Horseshoe Left", "Box", "redMat", (0.12, 0, -0.08), (0.16, 0.06, 0.06)),
-                  mesh("Horseshoe Right", "Box", "redMat", (0.12, 0, 0.08), (0.16, 0.06, 0.06)),
-                  mesh("Back", "Box", "redMat", (0.22, 0, 0), (0.05, 0.06, 0.22)),
-                  mesh("Tips", "Box", "ironMat", (0.03, 0, 0), (0.03, 0.065, 0.23)),
+        children=[drawn("Horseshoe", "Magnet"),
                   obj("Catch Zone", (0, 0, 0.45), components=[
                       comp("BoxCollider", size=[0.5, 0.5, 0.4], isTrigger=True),
                       comp("ColliderDetector", "keyCaught", roomController=R, objectActions=["keyHeld"])]),
@@ -220,9 +197,9 @@ cannon = obj("Cannon Works", children=[
         comp("SwitchMagnet", "magnetOn", magnet="magnet"),
         comp("MoveObjectConstant", "leverDown", time=0.4, targetPos=[2.93, 1.2, 1.0], targetRot=[0, 0, 60]),
         with_next(sound("switchDead", "Off"), checkers=["atCannon", "noKeyYet"])],
-        children=[box("Plate", "panelMat", (0.03, 0, 0), (0.02, 0.3, 0.16)),
-                  box("Lever", "brassMat", (-0.05, 0.08, 0), (0.14, 0.03, 0.03)),
-                  collider("Touch", None, (0.18, 0.32, 0.18))]),
+        children=[drawn("Lever", "Switch Lever"), collider("Touch", None, (0.18, 0.32, 0.18))]),
+    # the switch's plate stays on the wall while the lever turns
+    drawn("Magnet Switch Plate", "Switch Plate", (2.93, 1.2, 1.0)),
 ])
 
 # --- the teleporter on the north wall: the sealed case, the console, the open pad; the globe ---
@@ -242,12 +219,13 @@ teleporter = obj("Teleporter Wall", children=[
     # the sealed case: the crystal stands on the case's pad behind glass
     obj("Case Pad", CASE_PAD, oid="casePadObject", components=[
         comp("RoomObject", "casePad", roomController=R, intValuesStruct=[{"key": "value", "value": 0}])],
-        children=[mesh("Pad", "Cylinder", "padMat", (0, -0.03, 0), (0.36, 0.03, 0.36))]),
-    box("Case Back", "panelMat", (-1.5, 1.3, 2.95), (0.6, 0.9, 0.04)),
+        children=[drawn("Case", "Crystal Case", (0, -CASE_PAD[1], 0))]),
     obj("Case Glass", (-1.5, 1.3, 2.3), components=[
         comp("RoomObject", roomController=R, colliders=["caseGlassTouch"], objectActions=["glassKnock"]),
         sound("glassKnock", "MetalClick")],
         children=[mesh("Pane", "Box", "glassMat", (0, 0, 0), (0.62, 0.9, 0.02)),
+                  mesh("Left Pane", "Box", "glassMat", (-0.31, 0, 0.31), (0.01, 0.9, 0.62)),
+                  mesh("Right Pane", "Box", "glassMat", (0.31, 0, 0.31), (0.01, 0.9, 0.62)),
                   collider("Touch", "caseGlassTouch", (0.62, 0.9, 0.05))]),
     obj("Crystal Parent", (CASE_PAD[0], CASE_PAD[1] + 0.12, CASE_PAD[2]), oid="crystalParent", components=[
         comp("RoomObject", roomController=R, objectActions=["takeCrystal"]),
@@ -255,9 +233,7 @@ teleporter = obj("Teleporter Wall", children=[
         at_spot("atPad", ["padSpot"]),
         with_next(comp("DeactivateObject", "crystalGone", boolValuesStruct=[{"gObject": "crystalParent", "value": False}]), "saveCrystal"),
         save_progress("saveCrystal", "crystalTaken")],
-        children=[obj("Crystal Look", oid="crystalLook", children=[
-                      mesh("Point", "Sphere", "starMat", (0, 0.03, 0), (0.09, 0.16, 0.09)),
-                      mesh("Core", "Sphere", "padMat", (0, 0, 0), (0.12, 0.08, 0.12))]),
+        children=[obj("Crystal Look", oid="crystalLook", children=[drawn("Gem", "Star Crystal")]),
                   obj("Crystal Dismiss", components=[comp("ParticleEmitter", "crystalDismiss", playOnCreate=False,
                                                           startColor=[0.6, 0.85, 1, 1], rate=60, lifetime=0.8, speed=0.6, size=0.04, spread=60)]),
                   obj("Crystal Charge", components=[comp("ParticleEmitter", "crystalCharge", playOnCreate=False,
@@ -265,13 +241,11 @@ teleporter = obj("Teleporter Wall", children=[
                   collider("Touch", "crystalTouch", (0.2, 0.26, 0.2), enabled=False)]),
     obj("Open Pad", OPEN_PAD, oid="openPadObject", components=[
         comp("RoomObject", "openPad", roomController=R, intValuesStruct=[{"key": "value", "value": -1}])],
-        children=[mesh("Pad", "Cylinder", "padMat", (0, -0.03, 0), (0.36, 0.03, 0.36)),
-                  box("Plinth", "darkWoodMat", (0, -0.5, 0), (0.4, 0.9, 0.4))]),
+        children=[drawn("Pad and Plinth", "Open Pad")]),
     obj("Open Place", (OPEN_PAD[0], OPEN_PAD[1] + 0.12, OPEN_PAD[2]), oid="openPlace"),
-    box("Case Plinth", "darkWoodMat", (-1.5, 0.45, 2.6), (0.62, 0.9, 0.62)),
     # the console: a keyhole lid, the power gauge and the send button
     obj("Console", (-0.1, 1.05, 2.85), children=[
-        box("Body", "panelMat", (0, 0, 0.05), (0.9, 0.6, 0.1)),
+        drawn("Body", "Console"),
         obj("Console Lid", (0, 0, -0.06), oid="consoleLid", components=[
             comp("RoomObject", "lid", roomController=R, colliders=["lidTouch"], objectActions=["lidUnlock", "lidLocked"]),
             comp("EquippedChecker", "keyInHand", roomController=R, itemId=KEY),
@@ -283,21 +257,18 @@ teleporter = obj("Teleporter Wall", children=[
             comp("DeactivateCollider", "lidFree", boolValuesStruct=[{"collider": "lidTouch", "value": False}]),
             save_progress("saveLid", "consoleOpen"),
             with_next(sound("lidLocked", "Off"), checkers=["atTele", "noKeyInHand"])],
-            children=[box("Plate", "brassMat", (0, 0, 0), (0.86, 0.56, 0.02)),
-                      mesh("Keyhole", "Cylinder", "panelMat", (0, 0.05, -0.015), (0.05, 0.01, 0.05), (90, 0, 0)),
-                      box("Keyhole Slot", "panelMat", (0, -0.01, -0.015), (0.02, 0.07, 0.01)),
+            children=[drawn("Plate", "Console Lid"),
                       collider("Touch", "lidTouch", (0.86, 0.56, 0.06))]),
-        box("Gauge Slot", "ironMat", (0.05, 0.12, 0.0), (0.5, 0.03, 0.01)),
         obj("Gauge Track", (0.05, 0.12, -0.01), children=[
             obj("Gauge Knob", (GAUGE_STOPS[0], 0, 0), oid="gaugeKnobObject", components=[
                 comp("ScaleSlider", "gauge", roomController=R, spot="teleSpot", scaleObject="gaugeBar", moveSpeed=0.25,
                      clampX=GAUGE_STOPS, scaleX=0.04, scaleYStart=0.5, scaleYMultiplier=0.08, sliderDistFromCenter=-GAUGE_STOPS[0],
                      intValuesStruct=[{"key": "value", "value": 0}], objectActions=["gaugeClick", "saveGauge"]),
                 sound("gaugeClick", "MetalClick"), save_values("saveGauge", [("gauge", "gauge")])],
-                children=[box("Knob", "brassMat", (0, 0, -0.01), (0.05, 0.08, 0.03)), collider("Touch", None, (0.08, 0.12, 0.05))])]
+                children=[drawn("Knob", "Gauge Knob"), collider("Touch", None, (0.08, 0.12, 0.05))])]
             + [pic("Stop %d" % i, None, digit(i), (x, -0.08, 0), 0.05, (0.95, 0.9, 0.7, 1)) for i, x in enumerate(GAUGE_STOPS)]),
         obj("Gauge Bar", (-0.33, -0.05, -0.01), oid="gaugeBar", scale=(0.04, 0.04, 1), children=[
-            box("Fill", "padMat", (0, 0.5, 0), (1, 1, 0.01))]),
+            drawn("Fill", "Gauge Fill")]),
         obj("Send Button", (0.3, -0.12, -0.02), oid="sendButton", components=[
             comp("RoomObject", roomController=R, objectActions=["sendCrystal", "sendRefused"]),
             int_is("powerThree", [("gauge", 3)]),
@@ -305,15 +276,14 @@ teleporter = obj("Teleporter Wall", children=[
             with_next(comp("EnterTeleporter", "sendCrystal", teleporter="teleporter", panel="casePad", targetSpot=0),
                       checkers=["atTele", "powerThree"]),
             with_next(sound("sendRefused", "Off"), checkers=["atTele", "powerWrong"])],
-            children=[mesh("Cap", "Cylinder", "padMat", (0, 0, 0), (0.1, 0.02, 0.1), (90, 0, 0)),
+            children=[drawn("Cap", "Send Button"),
                       collider("Touch", "sendTouch", (0.12, 0.12, 0.06))])]),
     # the globe on its stand: turned round, its far side shows the console's power
     obj("Globe Stand", (0.85, 0, 2.2), children=[
-        mesh("Stem", "Cylinder", "brassMat", (0, 0.55, 0), (0.05, 0.55, 0.05)),
+        drawn("Stem", "Globe Stand"),
         obj("Globe", (0, 1.3, 0), oid="globeObject", components=[
             comp("Pillar", "globe", roomController=R, spot="teleSpot", orientation="Y", isRotateDirHorizontal=True, rotationSpeed=30)],
-            children=[mesh("Sphere", "Sphere", "globeMat", (0, 0, 0), (0.34, 0.34, 0.34)),
-                      mesh("Land", "Sphere", "landMat", (0.05, 0.05, -0.1), (0.2, 0.16, 0.18)),
+            children=[drawn("Sphere", "Globe"),
                       pic("Power Sign", None, digit(3), (0, 0, 0.175), 0.16, (1.0, 0.9, 0.5, 1), (0, 180, 0)),
                       collider("Touch", None, (0.36, 0.36, 0.36))])]),
 ])
@@ -321,18 +291,15 @@ teleporter = obj("Teleporter Wall", children=[
 # --- the orrery: its heart takes the crystal; planets circle, a train of stars runs ---
 ORRERY = (-0.9, 0, 0.7)
 planets = []
-for i, (m, r, speed, size) in enumerate([("redMat", 0.22, 1.6, 0.06), ("greenMat", 0.36, 1.0, 0.08), ("blueMat", 0.5, 0.6, 0.1)]):
+for i, (m, r, speed) in enumerate([("Red Planet", 0.22, 1.6), ("Green Planet", 0.36, 1.0), ("Blue Planet", 0.5, 0.6)]):
     planets.append(obj("Orbit %d" % i, (0, 1.15, 0), rot=(90, 0, 0), children=[
         obj("Planet %d" % i, (0, 0, 0), components=[comp("CircularMotion", speed=speed, radius=r, isClockwise=True)],
-            children=[mesh("Body", "Sphere", m, (0, 0, 0), (size, size, size))])]))
+            children=[drawn("Body", m)])]))
 stars = [obj("Star %d" % i, (-2.4 + 0.8 * i, 0, 0), components=[
     comp("MoverLoop", "star%d" % i, roomController=R, speed=0.8, value=i, minPos=-2.4, maxPos=2.4, orientation="X")],
-    children=[mesh("Glow", "Sphere", "starMat", (0, 0, 0), (0.06, 0.06, 0.06))]) for i in range(6)]
+    children=[drawn("Glow", "Rail Star")]) for i in range(6)]
 orrery = obj("Orrery", ORRERY, children=[
-    mesh("Pedestal", "Cylinder", "darkWoodMat", (0, 0.45, 0), (0.5, 0.45, 0.5)),
-    mesh("Base Plate", "Cylinder", "darkWoodMat", (0, 0.92, 0), (0.62, 0.03, 0.62)),
-    mesh("Ring", "Cylinder", "brassMat", (0, 0.94, 0), (0.3, 0.02, 0.3)),
-    mesh("Post", "Cylinder", "brassMat", (0, 1.02, 0), (0.03, 0.1, 0.03)),
+    drawn("Pedestal and Orbits", "Orrery"),
     obj("Heart", (0, 1.15, 0), oid="orreryHeart", components=[
         comp("CombinationObject", "orreryBox", roomController=R, itemObjectsStruct=[{"item": CRYSTAL, "itemObject": "heartCrystal"}],
              objectActions=["heartClick", "saveHeart", "starsGo"]),
@@ -345,17 +312,15 @@ orrery = obj("Orrery", ORRERY, children=[
         comp("SetBoolValue", "starsRunning", boolSetterStruct=[{"roomObject": "heartSocket", "key": "running", "value": True}]),
         sound("heartRise", "Rise"),
         at_spot("atOrrery", ["orrerySpot"])],
-        children=[mesh("Cup", "Sphere", "sunMat", (0, -0.06, 0), (0.16, 0.08, 0.16)),
+        children=[drawn("Cup", "Orrery Cup"),
                   obj("Socket", (0, 0.04, 0), components=[
                       comp("RoomObject", "heartSocket", roomController=R, intValuesStruct=[{"key": "value", "value": -1}],
                            boolValuesStruct=[{"key": "running", "value": False}], objectActions=["workHeart"]),
                       comp("CombinationObjectAction", "workHeart", objectCheckers=["atOrrery"], roomController=R,
                            roomObject="heartSocket", combinationObject="orreryBox")],
                       children=[collider("Touch", None, (0.24, 0.2, 0.24)),
-                                obj("Heart Crystal", oid="heartCrystal", active=False, children=[
-                                    mesh("Point", "Sphere", "starMat", (0, 0.03, 0), (0.09, 0.16, 0.09)),
-                                    mesh("Core", "Sphere", "padMat", (0, 0, 0), (0.12, 0.08, 0.12))])])])] + planets + [
-    obj("Star Rail", (0.9, 2.6, 1.8), children=[box("Rail", "brassMat", (0, 0.05, 0), (4.9, 0.02, 0.02))] + stars)])
+                                drawn("Heart Crystal", "Star Crystal", oid="heartCrystal", active=False)])])] + planets + [
+    obj("Star Rail", (0.0, 2.6, 1.8), children=[drawn("Rail", "Star Rail")] + stars)])
 
 # --- the door (east wall): three lamps for the planets' colours and the bolt ---
 TILE_COLORS = [[0.9, 0.3, 0.25, 1], [0.35, 0.8, 0.4, 1], [0.35, 0.55, 0.95, 1]]
@@ -382,26 +347,22 @@ door = obj("Door Wall", children=[
         with_next(comp("DeactivateCollider", "doorStill", boolValuesStruct=[{"collider": "doorTouch", "value": False}]), "doorFree"),
         with_next(comp("SetIsAnimating", "doorFree", roomController=R, isAnimating=False), "saveDoor"),
         save_progress("saveDoor", "doorOpen")],
-        children=[box("Leaf", "darkWoodMat", (0, 1.02, -0.5), (0.06, 2.04, 0.98)),
-                  box("Star", "brassMat", (-0.035, 1.45, -0.5), (0.01, 0.3, 0.3), (45, 0, 0)),
-                  mesh("Knob", "Sphere", "brassMat", (-0.06, 1.0, -0.86), (0.07, 0.07, 0.07)),
+        children=[drawn("Leaf", "Door"),
                   collider("Touch", "doorTouch", (0.1, 2.04, 0.98), (0, 1.02, -0.5))]),
-    obj("Lamp Plate", (2.96, 1.45, -1.0), children=[box("Plate", "panelMat", (0.01, 0, 0), (0.02, 0.22, 0.62))] + [
+    obj("Lamp Plate", (2.96, 1.55, -1.1), children=[drawn("Plate", "Lamp Plate")] + [
         obj("Door Lamp %d" % i, (-0.01, 0, 0.2 - 0.2 * i), rot=(0, 90, 0), oid=tile_ids[i] + "Object", components=[
             comp("SpriteRenderer", sprite="Pictures/Circle", color=[0.85, 0.85, 0.85, 1]),
             comp("CombinationColor", tile_ids[i], roomController=R, spot="doorSpot", colors=TILE_COLORS, baseAlpha=1,
                  touchedAlpha=0.55, intValuesStruct=[{"key": "value", "value": -1}], objectActions=["saveLamps"])],
-            scale=(0.25, 0.25, 1), children=[collider("Touch", None, (0.7, 0.7, 0.2))]) for i in range(3)]
-        + [pic("Size %d" % i, None, "Pictures/Circle", (-0.01, -0.16, 0.2 - 0.2 * i), 0.03 + 0.02 * i, (0.95, 0.9, 0.7, 1), (0, 90, 0))
-           for i in range(3)]),
+            scale=(0.25, 0.25, 1), children=[collider("Touch", None, (0.7, 0.7, 0.2))]) for i in range(3)]),
     obj("Bolt Track", (2.93, 1.15, -1.55), rot=(0, 180, 0), children=[
+        drawn("Guide", "Bolt Guide"),
         obj("Bolt", (0, 0, 0), oid="boltObject", components=[
             comp("SlideSnap", "bolt", roomController=R, spot="doorSpot", orientation="Z", isDirHorizontal=True,
                  clamps=BOLT_STOPS, moveSpeed=0.3, intValuesStruct=[{"key": "value", "value": 1}],
                  objectActions=["boltClick", "saveBolt"]),
             sound("boltClick", "MetalClick")],
-            children=[box("Bar", "brassMat", (0, 0, 0), (0.04, 0.04, 0.22)),
-                      box("Handle", "brassMat", (0.03, 0, 0.06), (0.05, 0.06, 0.02)),
+            children=[drawn("Bar", "Bolt"),
                       collider("Touch", None, (0.1, 0.12, 0.26))])]),
     obj("Door Saves", components=[save_values("saveLamps", [("lamp%d" % i, t) for i, t in enumerate(tile_ids)]),
                                   save_values("saveBolt", [("bolt", "bolt")])]),
@@ -415,22 +376,23 @@ exit_spot = obj("Exit Spot", (4.0, 0.01, -2.0), oid="exitSpot", components=[
         comp("MeshRenderer", mesh="Cylinder", material="markerMat"), comp("BoxCollider", "exitSpotMarker", size=[1, 6, 1])])])
 
 points = obj("Spot Points", children=[
-    point("centrePoint", "Centre Point", (0, 1.6, -2.6), (14, 0, 0)),
-    point("tablePoint", "Table Point", (-1.55, 1.45, -0.05), (38, 270, 0)),
+    point("centrePoint", "Centre Point", (0, 1.6, -2.75), (14, 0, 0)),
+    point("tablePoint", "Table Point", (-1.3, 1.5, -0.01), (32, 263, 0)),
     point("cannonPoint", "Cannon Point", (1.3, 1.55, -0.5), (0, 0, 0)),
     point("telePoint", "Teleporter Point", (-0.2, 1.6, 0.9), (10, 0, 0)),
     point("padPoint", "Pad Point", (1.3, 1.5, 1.6), (32, 0, 0)),
     point("orreryPoint", "Orrery Point", (-0.9, 1.65, -0.35), (26, 0, 0)),
-    point("doorPoint", "Door Point", (1.5, 1.6, -1.8), (4, 90, 0)),
+    point("doorPoint", "Door Point", (1.2, 1.6, -1.75), (6, 90, 0)),
     point("exitPoint", "Exit Point", (4.5, 1.6, -2.0), (0, 90, 0))])
 spots = obj("Spots", children=[
     spot("centreSpot", "Centre Spot", (0, 0.01, -2.6), "centrePoint", 0, rotatable=True, min_y=300, max_y=60),
-    spot("tableSpot", "Table Spot", (-1.3, 0.01, 0.3), "tablePoint", 1, prev="centreSpot"),
-    spot("cannonSpot", "Cannon Spot", (1.1, 0.01, 0.1), "cannonPoint", 2, prev="centreSpot", rotatable=True, min_y=340, max_y=80),
-    spot("teleSpot", "Teleporter Spot", (-0.1, 0.01, 1.45), "telePoint", 3, prev="centreSpot"),
+    # the table, the console and the door turn a little, so that a narrow screen reaches all they show
+    spot("tableSpot", "Table Spot", (-1.3, 0.01, 0.3), "tablePoint", 1, prev="centreSpot", rotatable=True, min_y=235, max_y=305),
+    spot("cannonSpot", "Cannon Spot", (0.7, 0.01, 0.25), "cannonPoint", 2, prev="centreSpot", rotatable=True, min_y=340, max_y=80),
+    spot("teleSpot", "Teleporter Spot", (-0.1, 0.01, 1.45), "telePoint", 3, prev="centreSpot", rotatable=True, min_y=325, max_y=35),
     spot("padSpot", "Pad Spot", (1.3, 0.01, 1.35), "padPoint", 4, prev="teleSpot"),
     spot("orrerySpot", "Orrery Spot", (-0.55, 0.01, 0.0), "orreryPoint", 5, prev="centreSpot"),
-    spot("doorSpot", "Door Spot", (1.0, 0.01, -0.9), "doorPoint", 6, prev="centreSpot"),
+    spot("doorSpot", "Door Spot", (0.6, 0.01, -0.5), "doorPoint", 6, prev="centreSpot", rotatable=True, min_y=60, max_y=120),
     exit_spot])
 
 

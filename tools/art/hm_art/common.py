@@ -69,3 +69,22 @@ def select_only(objects, active=None):
     for o in objects:
         o.select_set(True)
     bpy.context.view_layer.objects.active = active or (objects[0] if objects else None)
+
+
+def stand_at(obj, position, heading=0.0):
+    """Stands a mesh built in its game object's own frame where that object is in the room:
+    `position` in game space, `heading` in degrees about y (a growing heading turns +z toward +x)."""
+    import math
+    from mathutils import Matrix
+    c, s = math.cos(math.radians(heading)), math.sin(math.radians(heading))
+    game = Matrix(((c, 0, s, position[0]), (0, 1, 0, position[1]), (-s, 0, c, position[2]), (0, 0, 0, 1)))
+    swap = Matrix(((1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
+    obj.matrix_world = swap @ game @ swap
+    return obj
+
+
+def finish_placed(builder, places):
+    """Finishes a mesh built in its object's own frame and stands it at places[its name],
+    a (position, heading) pair."""
+    position, heading = places[builder.name]
+    return stand_at(builder.finish((0, 0, 0)), position, heading)

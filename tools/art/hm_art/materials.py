@@ -209,6 +209,53 @@ def tiles(a, b, grout, count=4):
     return build
 
 
+def star_chart():
+    """Night-blue chart card: a faint grid of right ascension and a scatter of small stars."""
+    def build(g):
+        u, v = g.u, g.v
+        grid = g.max(g.step(0.985, g.fract(u * 4.0)), g.step(0.985, g.fract(v * 4.0)))
+        stars = g.step(0.0, 0.045 - g.cells(u, v, 6.0, 6.0))
+        tone = g.noise(u, v, 2.0, 2.0, detail=4) - 0.5
+        col = g.scale_color(hexc("1c2450"), tone * 0.25 + 1.0)
+        col = g.mix(col, hexc("56679a"), grid * 0.6)
+        return g.mix(col, hexc("efe6c0"), stars)
+    return build
+
+
+def globe_map():
+    """A whole globe on one tile (u round the equator, v pole to pole): seas, lands, graticule."""
+    def build(g):
+        u, v = g.u, g.v
+        land = g.smooth(0.5, 0.54, g.noise(u, v, 0.9, 0.6, detail=5))
+        sea = g.mix(hexc("1d4a80"), hexc("2c659e"), g.noise(u, v, 3.0, 3.0, detail=3))
+        ground = g.mix(hexc("6a8a3a"), hexc("b39a58"), g.noise(u, v, 2.0, 2.0, detail=4, offset=3.0))
+        col = g.mix(sea, ground, land)
+        lines = g.max(g.step(0.99, g.fract(u * 12.0)), g.step(0.985, g.fract(v * 6.0)))
+        return g.mix(col, hexc("e6d9ae"), lines * 0.45)
+    return build
+
+
+def night_sky():
+    """What a skylight shows at night: deep blue with stars."""
+    def build(g):
+        u, v = g.u, g.v
+        stars = g.step(0.0, 0.035 - g.cells(u, v, 5.0, 5.0))
+        col = g.mix(hexc("070a20"), hexc("141c44"), g.noise(u, v, 1.0, 1.0, detail=3))
+        return g.mix(col, hexc("f4eed0"), stars)
+    return build
+
+
+def glow_rings(inner, outer, rings=5):
+    """A glowing disc's light, brighter toward its centre, in soft rings (a teleporter pad)."""
+    def build(g):
+        u, v = g.u, g.v
+        du, dv = u - 0.5, v - 0.5
+        r = g.power(du * du + dv * dv, 0.5) * 2.0
+        wave = g.sin(r * rings * TAU) * 0.5 + 0.5
+        return g.mix(hexc(inner), hexc(outer), g.clamp01(r * 0.8 + wave * 0.2))
+    return build
+
+
 # name: (pattern, tile metres, texture pixels, highlight strength, light of its own)
 LIBRARY = {
     "Oak": (wood("9a6a3e", "5e3a1e", rings=6), 0.9, 512, 0.10, 0.0),
@@ -246,6 +293,16 @@ LIBRARY = {
     "Gift Pink": (paint("d2386e", 0.02, 0.03), 0.3, 64, 0.1, 0.0),
     "Ribbon Gold": (paint("f2c84a", 0.02, 0.03), 0.3, 64, 0.3, 0.0),
     "Card Blue": (paint("2c7ad6", 0.02, 0.02), 0.3, 64, 0.3, 0.0),
+    # the orrery workshop: chart card, globe, sky and what glows of its own
+    "Star Chart": (star_chart(), 0.4, 256, 0.05, 0.0),
+    "Globe Map": (globe_map(), 1.0, 256, 0.15, 0.0),
+    "Night Sky": (night_sky(), 1.2, 256, 0.0, 1.0),
+    "Teleport Glow": (glow_rings("e6fbff", "3fb6d8"), 1.0, 128, 0.0, 1.0),
+    "Star Glow": (plaster("fff2c0", 0.02), 1.0, 64, 0.0, 1.0),
+    "Crystal": (glow_rings("f4fdff", "7ad0ea", rings=3), 0.2, 64, 0.0, 1.0),
+    "Planet Red": (paint("c8402e", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
+    "Planet Green": (paint("4aa85a", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
+    "Planet Blue": (paint("3f6fd0", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
 }
 
 

@@ -232,3 +232,54 @@ def profile_run(length, profile, center, along="x", facing="+z"):
     rot = {"+z": 0, "-z": 180, "+x": 90, "-x": -90}[facing] if along == "x" else \
           {"+x": 90, "-x": -90, "+z": 0, "-z": 180}[facing]
     return _placed(bm, center, rot_y=rot)
+
+
+def rod(radius, length, center, axis="y", segments=16):
+    """A plain round bar along `axis` ("x", "y" or "z"): axles, posts, rails, chains."""
+    rot = {"x": {"rot_z": 90}, "y": {}, "z": {"rot_x": 90}}[axis]
+    return cylinder(radius, length, center, segments=segments, **rot)
+
+
+def sphere(radius, center, segments=24, rings=12, stretch=1.0):
+    """A ball (a planet, a knob, a lamp's globe), `stretch` times as tall as it is wide."""
+    prof = [(radius * math.sin(math.pi * k / rings), stretch * radius * -math.cos(math.pi * k / rings))
+            for k in range(rings + 1)]
+    return lathe(prof, center, segments, cap_top=False, cap_bottom=False)
+
+
+def ring(radius, tube, center, segments=36, sides=8, rot_x=0.0, rot_z=0.0):
+    """A torus about y: wire hoops, rims, a wheel's tyre."""
+    prof = [(radius + tube * math.cos(2 * math.pi * k / sides), tube * math.sin(2 * math.pi * k / sides))
+            for k in range(-sides // 2, sides // 2 + 1)]
+    return lathe(prof, center, segments, rot_x=rot_x, rot_z=rot_z, cap_top=False, cap_bottom=False)
+
+
+def sphere_uv(center):
+    """A uv_fn mapping a ball's texture once round it: u round y, v from the bottom up."""
+    cx, cy, cz = center
+
+    def uv(bm, layer):
+        ys = [v.co[1] for v in bm.verts]
+        lo, hi = min(ys), max(ys)
+        for f in bm.faces:
+            us = []
+            for loop in f.loops:
+                co = loop.vert.co
+                us.append((math.atan2(co[2] - cz, co[0] - cx) / (2 * math.pi)) % 1.0)
+            wrap = max(us) - min(us) > 0.5
+            for loop, u in zip(f.loops, us):
+                co = loop.vert.co
+                loop[layer].uv = (u + 1.0 if wrap and u < 0.5 else u, (co[1] - lo) / max(hi - lo, 1e-6))
+    return uv
+
+
+def disc_uv(center, radius):
+    """A uv_fn laying a whole tile once over a round top seen from above (pads, dials)."""
+    cx, _cy, cz = center
+
+    def uv(bm, layer):
+        for f in bm.faces:
+            for loop in f.loops:
+                co = loop.vert.co
+                loop[layer].uv = ((co[0] - cx) / (2 * radius) + 0.5, (co[2] - cz) / (2 * radius) + 0.5)
+    return uv

@@ -1,12 +1,14 @@
 """Room 4, the orrery workshop: an astronomer's attic. The shell (plum plaster, a door in the
-east wall, a skylight), the work table and the rug. The instruments and what the player picks
-up stay the game's own primitives, in brass and bright colours. Written for Blender 3.4."""
+east wall, a skylight onto the night), the work table and the rug; the instruments that stand
+still are in room4_fittings, what moves in room4_movers. Still things share the room's
+lightmap; movers carry baked occlusion and are lit by the game's lamps. Written for Blender 3.4."""
 
 import bpy
 
 from hm_art import bake, export
 from hm_art.common import G, set_world
 from hm_art.shapes import Builder, board, frame, lathe, profile_run
+from rooms import room4_fittings, room4_movers
 
 FILE = "Room 4"
 H = 3.0
@@ -28,6 +30,7 @@ def shell():
     # the ceiling around the skylight (x -0.8..0.8, z 0.2..1.4)
     for cx, cz, w, d in ((0, -1.4, 6, 3.2), (0, 2.2, 6, 1.6), (-1.9, 0.8, 2.2, 1.2), (1.9, 0.8, 2.2, 1.2)):
         b.add(board((w, T, d), (cx, H + T / 2, cz), bevel=0), "Ceiling", keep=(0, -1, 0))
+    b.add(board((1.6, 0.02, 1.2), (0, H + 0.04, 0.8), bevel=0), "Night Sky", keep=(0, -1, 0))
     b.add(board((T, H, 6 + 2 * T), (x0 - T / 2, H / 2, 0), bevel=0), "Plum Plaster", keep=(1, 0, 0))
     b.add(board((6 + 2 * T, H, T), (0, H / 2, z0 - T / 2), bevel=0), "Plum Plaster", keep=(0, 0, 1))
     b.add(board((6 + 2 * T, H, T), (0, H / 2, z1 + T / 2), bevel=0), "Plum Plaster", keep=(0, 0, -1))
@@ -80,9 +83,20 @@ def lights():
         bpy.context.scene.collection.objects.link(lo)
 
 
+# movers that go away, appear later or never rest where they are baked leave no baked shadow
+NO_SHADOW = ["Chart Piece", "Cannon Ball", "Cage", "Cage Chain", "Iron Key", "Star Crystal", "Console Lid",
+             "Gauge Fill", "Red Planet", "Green Planet", "Blue Planet", "Rail Star", "Star Projector", "Hanging Lamp"]
+
+
 def build(out_dir, quality):
-    statics = [shell(), table(), rug()]
+    statics = [shell(), table(), rug()] + room4_fittings.build_all()
+    movers = room4_movers.build_all()
+    for o in movers:
+        if o.name in NO_SHADOW:
+            o.visible_shadow = False
     lights()
     bake.unwrap_atlas(statics, margin=0.003)
+    bake.unwrap_atlas(movers, margin=0.006)
     bake.bake_lightmap(statics, FILE + " Light", out_dir, 1024, quality["light_samples"])
-    export.export_glb(statics, "%s/%s.glb" % (out_dir, FILE))
+    bake.bake_occlusion(movers, FILE + " Occlusion", out_dir, 512, quality["ao_samples"])
+    export.export_glb(statics + movers, "%s/%s.glb" % (out_dir, FILE))
