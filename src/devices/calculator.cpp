@@ -91,8 +91,8 @@ void EnterCalculator::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Calculator, RoomObject, FIELD(displays).Required(), FIELD(numberSprites), FIELD(minLimit), FIELD(maxLimit),
-                   FIELD(result));
+REGISTER_COMPONENT(Calculator, RoomObject, FIELD(displays).Required(), FIELD(numberSprites), FIELD(minLimit),
+                   FIELD(maxLimit), FIELD(result));
 REGISTER_COMPONENT(EnterCalculator, ObjectAction, FIELD(calculator).Required(), FIELD(operation), FIELD(value));
 
 }  // namespace hollowmere

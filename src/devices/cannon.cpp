@@ -127,7 +127,8 @@ platform::Routine CannonShoot::Reload() {
 REGISTER_COMPONENT(Cannon, TouchDevice, FIELD(cannonOutlet), FIELD(mouseOrigin), FIELD(deltaY), FIELD(moveSpeed),
                    FIELD(minRotX), FIELD(maxRotX));
 REGISTER_COMPONENT(CannonShoot, ObjectAction, FIELD(cannon).Required(), FIELD(bulletTemplates).Required(),
-                   FIELD(poolSize).Range(0, kMostShots), FIELD(isFlip), FIELD(isReversed), FIELD(power), FIELD(reloadTime),
-                   FIELD(flip).Check(PlusOrMinusOne), FIELD(reverse).Check(HalfTurnOrNone), FIELD(isReloading));
+                   FIELD(poolSize).Range(0, kMostShots), FIELD(isFlip), FIELD(isReversed), FIELD(power),
+                   FIELD(reloadTime), FIELD(flip).Check(PlusOrMinusOne), FIELD(reverse).Check(HalfTurnOrNone),
+                   FIELD(isReloading));
 
 }  // namespace hollowmere

@@ -128,8 +128,8 @@ void EnterCombinationSprite::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(CombinationColor, TouchDevice, FIELD(colors), FIELD(baseAlpha).Range(0, 1), FIELD(touchedAlpha).Range(0, 1),
-                   FIELD(spriteRenderer));
+REGISTER_COMPONENT(CombinationColor, TouchDevice, FIELD(colors), FIELD(baseAlpha).Range(0, 1),
+                   FIELD(touchedAlpha).Range(0, 1), FIELD(spriteRenderer));
 REGISTER_COMPONENT(CombinationSpriteResource, platform::Component, FIELD(sprites), FIELD(baseColor),
                    FIELD(touchedColor));
 REGISTER_COMPONENT(CombinationSprite, TouchDevice, FIELD(resource), FIELD(targetRenderer), FIELD(spriteRenderer));

@@ -82,8 +82,8 @@ void EnterEncryptor::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(Encryptor, RoomObject, FIELD(inputDisplays).Required(), FIELD(outputDisplays).Required(), FIELD(sprites),
-                   FIELD(emptySprite), FIELD(encryptionType), FIELD(input), FIELD(output));
+REGISTER_COMPONENT(Encryptor, RoomObject, FIELD(inputDisplays).Required(), FIELD(outputDisplays).Required(),
+                   FIELD(sprites), FIELD(emptySprite), FIELD(encryptionType), FIELD(input), FIELD(output));
 REGISTER_COMPONENT(EnterEncryptor, ObjectAction, FIELD(encryptor).Required(), FIELD(code));
 
 }  // namespace hollowmere

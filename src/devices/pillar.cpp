@@ -38,6 +38,7 @@ void Pillar::DragStep() {
 }
 
 REGISTER_COMPONENT(Pillar, TouchDevice, FIELD(orientation), FIELD(isRotateDirHorizontal), FIELD(isFlipped),
-                   FIELD(mouseOrigin), FIELD(delta), FIELD(rotationSpeed), FIELD(rotation), FIELD(flip).Check(PlusOrMinusOne));
+                   FIELD(mouseOrigin), FIELD(delta), FIELD(rotationSpeed), FIELD(rotation),
+                   FIELD(flip).Check(PlusOrMinusOne));
 
 }  // namespace hollowmere

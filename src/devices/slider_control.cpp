@@ -69,7 +69,8 @@ platform::Routine SliderControl::Glide(int slider, int cur, int next) {
 
 void MoveSliderControl::DoAction() { sliderControl->MoveSlider(slider); }
 
-REGISTER_COMPONENT(SliderControl, RoomObject, FIELD(sliders).Required(), FIELD(positions), FIELD(time), FIELD(isAnimating));
+REGISTER_COMPONENT(SliderControl, RoomObject, FIELD(sliders).Required(), FIELD(positions), FIELD(time),
+                   FIELD(isAnimating));
 REGISTER_COMPONENT(MoveSliderControl, ObjectAction, FIELD(sliderControl).Required(), FIELD(slider));
 
 }  // namespace hollowmere

@@ -202,8 +202,8 @@ void TimeSlider::AfterTouch() {
     if (!isTouched) boolValues[kIsStopped] = RestsAtStop();
 }
 
-REGISTER_COMPONENT(SlideSnap, TouchDevice, FIELD(orientation), FIELD(isDirHorizontal), FIELD(clamps), FIELD(mouseOrigin),
-                   FIELD(delta), FIELD(moveSpeed), FIELD(slideActions).Required());
+REGISTER_COMPONENT(SlideSnap, TouchDevice, FIELD(orientation), FIELD(isDirHorizontal), FIELD(clamps),
+                   FIELD(mouseOrigin), FIELD(delta), FIELD(moveSpeed), FIELD(slideActions).Required());
 REGISTER_COMPONENT(HorizontalSlider, TouchDevice, FIELD(mouseOrigin), FIELD(deltaX), FIELD(moveSpeed), FIELD(clampX));
 REGISTER_COMPONENT(ScaleSlider, HorizontalSlider, FIELD(scaleObject), FIELD(scaleX), FIELD(scaleYStart),
                    FIELD(scaleYMultiplier), FIELD(sliderDistFromCenter), FIELD(clampDiff));

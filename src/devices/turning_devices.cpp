@@ -201,7 +201,7 @@ REGISTER_COMPONENT(Crank, CircularTurner, FIELD(controlOrientation), FIELD(targe
 // The handle's centre is the turner's wheelCenter under the handle's own name.
 REGISTER_COMPONENT(DoorHandle, CircularTurner, ::platform::MakeField<Self>("handleCenter", &Self::wheelCenter));
 REGISTER_COMPONENT(Lever, TouchDevice, FIELD(objectActionsMin).Required(), FIELD(orientation), FIELD(isFlipped),
-                   FIELD(targetRotation), FIELD(isDirHorizontal), FIELD(mouseOrigin), FIELD(delta), FIELD(rotationSpeed),
-                   FIELD(rotationValue), FIELD(flip).Check(PlusOrMinusOne));
+                   FIELD(targetRotation), FIELD(isDirHorizontal), FIELD(mouseOrigin), FIELD(delta),
+                   FIELD(rotationSpeed), FIELD(rotationValue), FIELD(flip).Check(PlusOrMinusOne));
 
 }  // namespace hollowmere

@@ -296,17 +296,20 @@ void Step7::Use() {
     Show(step7i);
 }
 
-REGISTER_COMPONENT(Step3, TutorialStep, FIELD(spotFront), FIELD(spotLockCase), FIELD(step3UI), FIELD(step3aUI),
-                   FIELD(step3bUI), FIELD(step3cUI), FIELD(step3dUI), FIELD(step3eUI), FIELD(step3f), FIELD(step3g));
-REGISTER_COMPONENT(Step5, TutorialStep, FIELD(spotBack), FIELD(spotMetalBox), FIELD(step5UI), FIELD(step5aUI),
-                   FIELD(step5b), FIELD(step5cUI), FIELD(step5dUI), FIELD(step5eUI), FIELD(step5fUI), FIELD(step5gUI),
-                   FIELD(step5hUI), FIELD(step5i), FIELD(step5j), FIELD(step5k), FIELD(step5lUI), FIELD(screws),
-                   FIELD(circleDashes), FIELD(metalLid), FIELD(wheel));
-REGISTER_COMPONENT(Step6, TutorialStep, FIELD(spotBack), FIELD(spotSafeBox), FIELD(step6UI), FIELD(step6aUI),
-                   FIELD(step6b), FIELD(step6cUI), FIELD(step6dUI), FIELD(step6eUI), FIELD(step6f), FIELD(step6g),
-                   FIELD(step6h), FIELD(step6iUI), FIELD(placedWheel), FIELD(safeHinge), FIELD(giftBox));
-REGISTER_COMPONENT(Step7, TutorialStep, FIELD(spotBack), FIELD(spotFront), FIELD(spotKeycardPlace), FIELD(spotExit),
-                   FIELD(step7UI), FIELD(step7aUI), FIELD(step7b), FIELD(step7c), FIELD(step7dUI), FIELD(step7eUI),
-                   FIELD(step7fUI), FIELD(step7gUI), FIELD(step7hUI), FIELD(step7i), FIELD(step7j), FIELD(keycard));
+REGISTER_COMPONENT(Step3, TutorialStep, FIELD(spotFront).Required(), FIELD(spotLockCase).Required(), FIELD(step3UI),
+                   FIELD(step3aUI), FIELD(step3bUI), FIELD(step3cUI), FIELD(step3dUI), FIELD(step3eUI), FIELD(step3f),
+                   FIELD(step3g));
+REGISTER_COMPONENT(Step5, TutorialStep, FIELD(spotBack).Required(), FIELD(spotMetalBox).Required(), FIELD(step5UI),
+                   FIELD(step5aUI), FIELD(step5b), FIELD(step5cUI), FIELD(step5dUI), FIELD(step5eUI), FIELD(step5fUI),
+                   FIELD(step5gUI), FIELD(step5hUI), FIELD(step5i), FIELD(step5j), FIELD(step5k), FIELD(step5lUI),
+                   FIELD(screws), FIELD(circleDashes).Required(), FIELD(metalLid), FIELD(wheel));
+REGISTER_COMPONENT(Step6, TutorialStep, FIELD(spotBack).Required(), FIELD(spotSafeBox).Required(), FIELD(step6UI),
+                   FIELD(step6aUI), FIELD(step6b), FIELD(step6cUI), FIELD(step6dUI), FIELD(step6eUI), FIELD(step6f),
+                   FIELD(step6g), FIELD(step6h), FIELD(step6iUI), FIELD(placedWheel), FIELD(safeHinge),
+                   FIELD(giftBox));
+REGISTER_COMPONENT(Step7, TutorialStep, FIELD(spotBack).Required(), FIELD(spotFront).Required(),
+                   FIELD(spotKeycardPlace).Required(), FIELD(spotExit), FIELD(step7UI), FIELD(step7aUI),
+                   FIELD(step7b), FIELD(step7c), FIELD(step7dUI), FIELD(step7eUI), FIELD(step7fUI), FIELD(step7gUI),
+                   FIELD(step7hUI), FIELD(step7i), FIELD(step7j), FIELD(keycard));
 
 }  // namespace hollowmere

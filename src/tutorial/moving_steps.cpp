@@ -122,12 +122,12 @@ void Step4::Update() {
     }
 }
 
-REGISTER_COMPONENT(Step1, TutorialStep, FIELD(spotFront), FIELD(spotTable), FIELD(step1UI), FIELD(step1aUI),
-                   FIELD(step1b), FIELD(step1c), FIELD(step1dUI), FIELD(screwdriverGrip));
-REGISTER_COMPONENT(Step2, TutorialStep, FIELD(spotFront), FIELD(spotBookshelf), FIELD(step2UI), FIELD(step2aUI),
-                   FIELD(step2b), FIELD(step2c), FIELD(step2dUI), FIELD(book));
-REGISTER_COMPONENT(Step4, TutorialStep, FIELD(spotBack), FIELD(spotDrawerDesk), FIELD(step4UI), FIELD(step4a),
-                   FIELD(step4bUI), FIELD(step4c), FIELD(step4d), FIELD(step4e), FIELD(step4fUI), FIELD(drawer),
-                   FIELD(screwdriverHead));
+REGISTER_COMPONENT(Step1, TutorialStep, FIELD(spotFront).Required(), FIELD(spotTable).Required(), FIELD(step1UI),
+                   FIELD(step1aUI), FIELD(step1b), FIELD(step1c), FIELD(step1dUI), FIELD(screwdriverGrip));
+REGISTER_COMPONENT(Step2, TutorialStep, FIELD(spotFront).Required(), FIELD(spotBookshelf).Required(), FIELD(step2UI),
+                   FIELD(step2aUI), FIELD(step2b), FIELD(step2c), FIELD(step2dUI), FIELD(book));
+REGISTER_COMPONENT(Step4, TutorialStep, FIELD(spotBack), FIELD(spotDrawerDesk).Required(), FIELD(step4UI),
+                   FIELD(step4a), FIELD(step4bUI), FIELD(step4c), FIELD(step4d), FIELD(step4e), FIELD(step4fUI),
+                   FIELD(drawer), FIELD(screwdriverHead));
 
 }  // namespace hollowmere

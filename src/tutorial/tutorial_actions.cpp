@@ -44,10 +44,11 @@ bool TutorialEquippedChecker::Check() {
     return tutorialController->tutorialManager->tutorialInventoryController->usedItem == itemId;
 }
 
-REGISTER_COMPONENT(TutorialCompleteLevel, ObjectAction, FIELD(tutorialController));
-REGISTER_COMPONENT(TutorialObtainItem, ObjectAction, FIELD(tutorialController), FIELD(itemIds));
-REGISTER_COMPONENT(TutorialRemoveItem, ObjectAction, FIELD(tutorialController), FIELD(itemIds));
-REGISTER_COMPONENT(TutorialChecker, ObjectChecker, FIELD(tutorialController), FIELD(progresses), FIELD(isAnd));
-REGISTER_COMPONENT(TutorialEquippedChecker, ObjectChecker, FIELD(tutorialController), FIELD(itemId));
+REGISTER_COMPONENT(TutorialCompleteLevel, ObjectAction, FIELD(tutorialController).Required());
+REGISTER_COMPONENT(TutorialObtainItem, ObjectAction, FIELD(tutorialController).Required(), FIELD(itemIds));
+REGISTER_COMPONENT(TutorialRemoveItem, ObjectAction, FIELD(tutorialController).Required(), FIELD(itemIds));
+REGISTER_COMPONENT(TutorialChecker, ObjectChecker, FIELD(tutorialController).Required(), FIELD(progresses),
+                   FIELD(isAnd));
+REGISTER_COMPONENT(TutorialEquippedChecker, ObjectChecker, FIELD(tutorialController).Required(), FIELD(itemId));
 
 }  // namespace hollowmere

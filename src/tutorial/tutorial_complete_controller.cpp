@@ -36,7 +36,7 @@ void TutorialCompleteController::MainMenuButtonClicked() {
     tutorialManager->tutorialLoadingController->LoadMainMenu();
 }
 
-REGISTER_COMPONENT(TutorialCompleteController, platform::Component, FIELD(tutorialManager), FIELD(tutorialPanel),
-                   OPERATION(ReplayButtonClicked), OPERATION(MainMenuButtonClicked));
+REGISTER_COMPONENT(TutorialCompleteController, platform::Component, FIELD(tutorialManager).Required(),
+                   FIELD(tutorialPanel).Required(), OPERATION(ReplayButtonClicked), OPERATION(MainMenuButtonClicked));
 
 }  // namespace hollowmere

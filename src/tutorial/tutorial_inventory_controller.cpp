@@ -96,7 +96,8 @@ void TutorialInventoryController::ShowHeldItem(int itemId) {
 
 int TutorialInventoryController::progress() const { return tutorialManager->tutorialController->progress; }
 
-REGISTER_COMPONENT(TutorialInventoryController, InventoryPanel, FIELD(tutorialManager), FIELD(step3), FIELD(step5),
-                   FIELD(step6), FIELD(step7));
+REGISTER_COMPONENT(TutorialInventoryController, InventoryPanel, FIELD(tutorialManager).Required(),
+                   FIELD(step3).Required(), FIELD(step5).Required(), FIELD(step6).Required(),
+                   FIELD(step7).Required());
 
 }  // namespace hollowmere

@@ -13,6 +13,6 @@ const InventoryPanel& TutorialItemObtainedController::inventory() const {
     return *tutorialManager->tutorialInventoryController;
 }
 
-REGISTER_COMPONENT(TutorialItemObtainedController, ItemObtainedPanel, FIELD(tutorialManager));
+REGISTER_COMPONENT(TutorialItemObtainedController, ItemObtainedPanel, FIELD(tutorialManager).Required());
 
 }  // namespace hollowmere

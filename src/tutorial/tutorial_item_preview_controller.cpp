@@ -26,7 +26,7 @@ void TutorialItemPreviewController::Prepare() {
 
 int TutorialItemPreviewController::heldItem() const { return tutorialManager->tutorialInventoryController->usedItem; }
 
-REGISTER_COMPONENT(TutorialItemPreviewController, ItemPreviewSet, FIELD(tutorialManager), FIELD(itemObjects1),
-                   FIELD(itemObjects2));
+REGISTER_COMPONENT(TutorialItemPreviewController, ItemPreviewSet, FIELD(tutorialManager).Required(),
+                   FIELD(itemObjects1), FIELD(itemObjects2));
 
 }  // namespace hollowmere

@@ -51,9 +51,10 @@ void TutorialManager::AnswerBackKey() {
     if (hero && !hero->isMoving && !hero->isAnimating) tutorialUIController->PauseButtonClicked();
 }
 
-REGISTER_COMPONENT(TutorialManager, platform::Component, FIELD(tutorialController), FIELD(tutorialUIController),
-                   FIELD(tutorialPausedController), FIELD(tutorialInventoryController),
-                   FIELD(tutorialItemPreviewController), FIELD(tutorialItemObtainedController),
-                   FIELD(tutorialCompleteController), FIELD(tutorialLoadingController));
+REGISTER_COMPONENT(TutorialManager, platform::Component, FIELD(tutorialController).Required(),
+                   FIELD(tutorialUIController).Required(), FIELD(tutorialPausedController).Required(),
+                   FIELD(tutorialInventoryController).Required(), FIELD(tutorialItemPreviewController).Required(),
+                   FIELD(tutorialItemObtainedController).Required(), FIELD(tutorialCompleteController).Required(),
+                   FIELD(tutorialLoadingController).Required());
 
 }  // namespace hollowmere

@@ -75,9 +75,9 @@ void TutorialPausedController::SetHeroPaused(bool paused) {
     if (Hero* hero = tutorialManager->tutorialController->hero) hero->isPaused = paused;
 }
 
-REGISTER_COMPONENT(TutorialPausedController, platform::Component, FIELD(tutorialManager), FIELD(panel),
-                   FIELD(musicText), FIELD(soundText), OPERATION(CloseButtonClicked), OPERATION(ResumeButtonClicked),
-                   OPERATION(MainMenuButtonClicked), OPERATION(RestartButtonClicked), OPERATION(MusicButtonClicked),
-                   OPERATION(SoundButtonClicked));
+REGISTER_COMPONENT(TutorialPausedController, platform::Component, FIELD(tutorialManager).Required(),
+                   FIELD(panel).Required(), FIELD(musicText), FIELD(soundText), OPERATION(CloseButtonClicked),
+                   OPERATION(ResumeButtonClicked), OPERATION(MainMenuButtonClicked), OPERATION(RestartButtonClicked),
+                   OPERATION(MusicButtonClicked), OPERATION(SoundButtonClicked));
 
 }  // namespace hollowmere

@@ -75,6 +75,6 @@ void TutorialStep::Finish(bool handOver) {
     if (handOver) tutorialManager->tutorialController->NextStep();
 }
 
-REGISTER_COMPONENT(TutorialStep, platform::Component, FIELD(tutorialManager));
+REGISTER_COMPONENT(TutorialStep, platform::Component, FIELD(tutorialManager).Required());
 
 }  // namespace hollowmere

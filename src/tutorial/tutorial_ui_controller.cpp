@@ -96,9 +96,10 @@ bool TutorialUIController::ItemTaken() const {
 
 int TutorialUIController::progress() const { return tutorialManager->tutorialController->progress; }
 
-REGISTER_COMPONENT(TutorialUIController, platform::Component, FIELD(tutorialManager), FIELD(pauseButton),
+REGISTER_COMPONENT(TutorialUIController, platform::Component, FIELD(tutorialManager).Required(), FIELD(pauseButton),
                    FIELD(inventoryButton), FIELD(inventoryImage), FIELD(returnButton), FIELD(handSprite),
-                   FIELD(step1), FIELD(step2), FIELD(step3), FIELD(step4), FIELD(step5), FIELD(step6), FIELD(step7),
+                   FIELD(step1).Required(), FIELD(step2).Required(), FIELD(step3).Required(), FIELD(step4).Required(),
+                   FIELD(step5).Required(), FIELD(step6).Required(), FIELD(step7).Required(),
                    OPERATION(PauseButtonClicked), OPERATION(InventoryButtonClicked), OPERATION(ReturnButtonClicked));
 
 }  // namespace hollowmere

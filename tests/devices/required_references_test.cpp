@@ -132,6 +132,10 @@ const BrokenDevice kBrokenDevices[] = {
      "object 'Room/Reweigh', field 'UpdateWeighingScale.weighingScale': required reference is not set"},
     {R"({"name": "Tutorial", "components": [{"type": "TutorialController", "startingSpot": "spot", "steps": [null]}]})",
      "object 'Room/Tutorial', field 'TutorialController.steps[0]': required reference is not set"},
+    {R"({"name": "Lesson Check", "components": [{"type": "TutorialChecker", "progresses": [1]}]})",
+     "object 'Room/Lesson Check', field 'TutorialChecker.tutorialController': required reference is not set"},
+    {R"({"name": "Lesson", "components": [{"type": "Step4"}]})",
+     "object 'Room/Lesson', field 'Step4.tutorialManager': required reference is not set"},
 };
 
 std::string RoomWith(const std::vector<std::string>& objects) {
