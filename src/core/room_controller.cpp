@@ -6,6 +6,7 @@
 #include "core/hero.h"
 #include "core/interactable.h"
 #include "core/stand_spot.h"
+#include "inventory/item_preview.h"
 #include "inventory/recipes.h"
 #include "panels/hints_loader.h"
 #include "persistence/room_loader.h"
@@ -49,7 +50,17 @@ std::optional<std::string> RoomItemIdOrNone(int id, const platform::LoadContext&
     return id == -1 ? std::nullopt : RoomItemId(id, ctx);
 }
 
-REGISTER_COMPONENT(RoomController, platform::Component, FIELD(roomLoader), FIELD(startingSpot).Required(), FIELD(itemSprites), FIELD(itemModels).Required(),
+namespace {
+
+// The inventory shows an item through a copy of its model, turned by the model's ItemPreview.
+std::optional<std::string> ShownAsItem(platform::SceneObject* const& model, const platform::LoadContext&) {
+    if (!model || model->GetComponent<ItemPreview>()) return std::nullopt;
+    return "the item model '" + model->name + "' carries no ItemPreview";
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RoomController, platform::Component, FIELD(roomLoader), FIELD(startingSpot).Required(), FIELD(itemSprites), FIELD(itemModels).Required().Check(ShownAsItem),
                    FIELD(gravityValue), FIELD(lightEulerAngles), FIELD(lightIntensities), FIELD(combineRecipes).Required(),
                    FIELD(dismantleRecipes).Required(), FIELD(afterLoaders).Required(), FIELD(hintsLoader));
 

@@ -23,7 +23,8 @@ std::string Room(const std::string& roomFields, const std::string& extra) {
     return R"({"objects": [{"name": "Room", "id": "room", "components": [{"type": "RoomController", )" + roomFields +
            R"(}], "children": [
         {"name": "Spot", "id": "spot", "components": [{"type": "StandSpot", "roomController": "room", "point": "spot"}]},
-        {"name": "Stick", "id": "stick"}, {"name": "Hook", "id": "hook"})" +
+        {"name": "Stick", "id": "stick", "components": [{"type": "ItemPreview"}]},
+        {"name": "Hook", "id": "hook", "components": [{"type": "ItemPreview"}]})" +
            extra + "]}]}";
 }
 
@@ -37,6 +38,8 @@ const BrokenRoom kBrokenRooms[] = {
      "r.json: object 'Room/Far', field 'StandSpot.point': required reference is not set"},
     {"SpotWithoutRoom", Room(kRoomFields, R"(, {"name": "Far", "id": "far", "components": [{"type": "StandSpot", "point": "far"}]})"),
      "r.json: object 'Room/Far', field 'StandSpot.roomController': required reference is not set"},
+    {"ItemModelWithoutPreview", Room(R"("startingSpot": "spot", "itemModels": ["stick", "spot"])", ""),
+     "r.json: object 'Room', field 'RoomController.itemModels[1]': the item model 'Spot' carries no ItemPreview"},
     {"PanelWithoutGameManager", R"({"objects": [{"prefab": "Prefabs/Inventory/Item Preview"}]})",
      std::string(HM_ASSETS_DIR) + "/Prefabs/Inventory/Item Preview.json: object 'Item Preview', "
                                   "field 'GameItemPreviewController.gameManager': required reference is not set"},

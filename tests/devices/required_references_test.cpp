@@ -141,7 +141,7 @@ const BrokenDevice kBrokenDevices[] = {
 std::string RoomWith(const std::vector<std::string>& objects) {
     std::string children;
     for (const std::string& o : objects) children += ", " + o;
-    return R"({"objects": [{"id": "room", "name": "Room", "components": [{"type": "RoomController", "startingSpot": "spot", "itemModels": ["spot"]}], "children": [{"id": "spot", "name": "Spot", "components": [{"type": "StandSpot", "roomController": "room", "point": "spot"}]})" +
+    return R"({"objects": [{"id": "room", "name": "Room", "components": [{"type": "RoomController", "startingSpot": "spot", "itemModels": ["model"]}], "children": [{"id": "spot", "name": "Spot", "components": [{"type": "StandSpot", "roomController": "room", "point": "spot"}]}, {"id": "model", "name": "Model", "components": [{"type": "ItemPreview"}]})" +
            children + "]}]}";
 }
 

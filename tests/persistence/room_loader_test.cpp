@@ -167,8 +167,8 @@ TEST(RestoreData, StepsMissingWhatTheyWorkOnStopTheLoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.components);
         platform::Runtime rt;
-        std::string document = std::string(R"({"objects": [{"name": "Room", "id": "roomObject", "components": [{"type": "RoomController", "id": "room", "startingSpot": "spot", "itemModels": ["roomObject"]}, {"type": "StandSpot", "id": "spot", "roomController": "room", "point": "roomObject"}, )") +
-                               c.components + "]}]}";
+        std::string document = std::string(R"({"objects": [{"name": "Room", "id": "roomObject", "components": [{"type": "RoomController", "id": "room", "startingSpot": "spot", "itemModels": ["coin"]}, {"type": "StandSpot", "id": "spot", "roomController": "room", "point": "roomObject"}, )") +
+                               c.components + R"(], "children": [{"name": "Coin", "id": "coin", "components": [{"type": "ItemPreview"}]}]}]})";
         try {
             platform::SceneFile::LoadDocument(platform::Json::parse(document), "restore", nullptr);
             ADD_FAILURE() << "loaded";
