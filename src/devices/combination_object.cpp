@@ -46,7 +46,7 @@ void CombinationObjectAction::DoAction() {
 }
 
 REGISTER_COMPONENT(CombinationObject, RoomObject, FIELD(roomController).Required(), FIELD(itemObjectsStruct));
-REGISTER_COMPONENT(CombinationObjectAction, ObjectAction, FIELD(roomController).Required(), FIELD(roomObject).Required(),
-                   FIELD(combinationObject).Required());
+REGISTER_COMPONENT(CombinationObjectAction, ObjectAction, FIELD(roomController).Required(),
+                   FIELD(roomObject).Required(), FIELD(combinationObject).Required());
 
 }  // namespace hollowmere

@@ -56,10 +56,10 @@ Routine Teleporter::Teleport(int item, int targetSpot, bool isInput) {
             co_await NextFrame{};
         }
         entry.item->localScale = Vec3(0);
-        co_await WaitSeconds{kPause};
+        co_await WaitSeconds{waitTime};
     }
     Arrive(entry, item, targetSpot);
-    co_await WaitSeconds{kPause};
+    co_await WaitSeconds{waitTime};
 
     PlaySoundEffect("Teleport");
     if (entry.chargeEffect) entry.chargeEffect->Play();
@@ -68,7 +68,7 @@ Routine Teleporter::Teleport(int item, int targetSpot, bool isInput) {
         co_await NextFrame{};
     }
     entry.item->localScale = itemScale;
-    co_await WaitSeconds{kPause};
+    co_await WaitSeconds{waitTime};
     teleporting_ = false;
     NextAction();
 }
@@ -101,9 +101,9 @@ void EnterTeleporter::DoAction() {
 }
 
 REGISTER_COMPONENT(Teleporter, RoomObject, FIELD(roomController).Required(), FIELD(teleporterItemStruct),
-                   FIELD(teleporterPanels).Required(), FIELD(itemPositions).Required(), FIELD(lookSpots).Required(), FIELD(centerSpot), FIELD(centerSpotColliders),
-                   FIELD(itemScale));
-REGISTER_COMPONENT(EnterTeleporter, ObjectAction, FIELD(teleporter).Required(), FIELD(panel).Required(), FIELD(targetSpot),
-                   FIELD(isInput));
+                   FIELD(teleporterPanels).Required(), FIELD(itemPositions).Required(), FIELD(lookSpots).Required(),
+                   FIELD(centerSpot), FIELD(centerSpotColliders), FIELD(itemScale), FIELD(waitTime));
+REGISTER_COMPONENT(EnterTeleporter, ObjectAction, FIELD(teleporter).Required(), FIELD(panel).Required(),
+                   FIELD(targetSpot), FIELD(isInput));
 
 }  // namespace hollowmere

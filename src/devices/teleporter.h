@@ -33,7 +33,6 @@ REGISTER_RECORD(TeleporterItemStruct, FIELD(itemParent).Required(), FIELD(item).
 
 class Teleporter : public RoomObject {
 public:
-    static constexpr float kPause = 0.5f;
 
     std::vector<TeleporterItemStruct> teleporterItemStruct;  // by teleporter number
     std::vector<RoomObject*> teleporterPanels;               // by destination
@@ -42,6 +41,7 @@ public:
     StandSpot* centerSpot = nullptr;
     std::vector<platform::Collider*> centerSpotColliders;  // on arrival: first off, second on, third off
     platform::Vec3 itemScale{1, 1, 1};
+    float waitTime = 0.5f;  // runtime: the pause between the steps of a teleport, seconds
 
     bool isTeleporting() const { return teleporting_; }
     // Starts the teleport; refused (false) while one runs or for a number or destination the

@@ -27,7 +27,9 @@ void SaveCombination::DoAction() {
     NextAction();
 }
 
-REGISTER_COMPONENT(SaveGame, ObjectAction, FIELD(roomController).Required(), FIELD(saveProgressStructs).Saves("progress"), FIELD(spotId));
-REGISTER_COMPONENT(SaveCombination, ObjectAction, FIELD(roomController).Required(), FIELD(saveCombinationStructs).Saves("combination"));
+REGISTER_COMPONENT(SaveGame, ObjectAction, FIELD(roomController).Required(),
+                   FIELD(saveProgressStructs).Saves("progress"), FIELD(spotId));
+REGISTER_COMPONENT(SaveCombination, ObjectAction, FIELD(roomController).Required(),
+                   FIELD(saveCombinationStructs).Saves("combination"));
 
 }  // namespace hollowmere

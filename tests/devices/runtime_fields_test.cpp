@@ -26,6 +26,7 @@
 #include "devices/sprite_buttons.h"
 #include "devices/sprite_displays.h"
 #include "devices/stop_sliders.h"
+#include "devices/teleporter.h"
 #include "devices/turning_devices.h"
 #include "devices/weighing_scale.h"
 #include "platform/physics/rigidbody.h"
@@ -197,6 +198,7 @@ const std::vector<RuntimeFields>& Cases() {
              EXPECT_EQ(e.output, (std::vector<int>{4, 2, 8}));
          }},
         {"Calculator", [] { EXPECT_EQ(ComponentOn<Calculator>("Calculator").result, 126); }},
+        {"Teleporter", [] { EXPECT_FLOAT_EQ(ComponentOn<Teleporter>("Teleporter").waitTime, 0.25f); }},
         {"Lamp", [] { EXPECT_EQ(ComponentOn<Beeper>("Lamp").spriteRenderer, Display()); }},
     };
     return cases;
