@@ -11,6 +11,7 @@
 #include "core/level_check.h"
 #include "platform/app/runner.h"
 #include "platform/scene/runtime.h"
+#include "shell/monkey_legs.h"
 #include "shell/preload_manager.h"
 
 namespace {
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     }
     platform::Runtime runtime;
     platform::Runner runner(*options);
+    runner.SetMonkeyLegs(hollowmere::MonkeyLegs());
     if (!runner.Start()) return 1;
     return runner.RunToEnd();
 }

@@ -4,12 +4,27 @@
 #include "platform/app/monkey.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "platform/scene/resources.h"
+#include "platform/scene/runtime.h"
 
 namespace platform {
 
 namespace {
 const Monkey::Resize kScreens[] = {{1280, 720}, {720, 1280}, {1080, 2400}, {2400, 1080}, {320, 480}, {480, 320}};
 }  // namespace
+
+std::vector<MonkeyLeg> SceneLegs() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::roots().front() + "/Scenes", error))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::vector<MonkeyLeg> legs;
+    for (const std::string& name : names) legs.push_back({name, [name] { Runtime::Get().LoadScene(name); }, {}});
+    return legs;
+}
 
 Vec2 Monkey::Point(int width, int height) {
     return Vec2(static_cast<float>(Roll(0, std::max(width - 1, 0))) + 0.5f,

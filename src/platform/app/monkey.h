@@ -4,12 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/input/input.h"
 
 namespace platform {
+
+// Where a monkey run goes besides where its taps lead: every so many frames it starts the next
+// leg, and a while into the leg it may take the leg's later step (the game's legs choose a level
+// to play and, later, end it, so the panels that follow a finished level are met too). Both
+// steps go on the input tape under the leg's name, so a replay takes them on the same frames.
+struct MonkeyLeg {
+    std::string name;             // unique; "<name>" and "<name>: later" are the tape's entries
+    std::function<void()> enter;  // opens the leg's scene (with LoadScene)
+    std::function<void()> later;  // may be empty
+};
+
+// One leg per scene under the assets' Scenes folder, in name order.
+std::vector<MonkeyLeg> SceneLegs();
 
 class Monkey {
 public:

@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/app/monkey.h"
 #include "platform/input/input.h"
@@ -26,7 +25,9 @@ namespace {
 constexpr int kReleaseAfterFrames = 2;
 constexpr int kMaxFrame = 1 << 30;     // far beyond any run; the release frame stays an int
 constexpr int kMaxWindowSide = 16384;
-constexpr int kMonkeyFramesPerScene = 2500;
+constexpr int kMonkeyFramesPerLeg = 1500;
+constexpr int kMonkeyLaterFrame = 600;  // into a leg; the rooms are open by then
+constexpr const char* kLaterSuffix = ": later";
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
     if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -34,16 +35,6 @@ bool ParseSeed(const std::string& text, std::uint32_t& seed) {
     if (value > 0xffffffffull) return false;
     seed = static_cast<std::uint32_t>(value);
     return true;
-}
-
-// The scene names under the first resource folder, in name order.
-std::vector<std::string> SceneNames() {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Resources::roots().front() + "/Scenes", error))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool ParseInt(const std::string& text, int& out) {
@@ -148,17 +139,20 @@ struct Runner::Tapes {
     std::unique_ptr<InputRecorder> recorder;
     std::unique_ptr<InputPlayer> player;
     std::unique_ptr<Monkey> monkey;
-    std::vector<std::string> monkeyScenes;
-    size_t nextScene = 0;
+    std::vector<MonkeyLeg> legs;
+    size_t leg = 0;
+    std::string scene;  // the scene the monkey last saw, for its log
 };
 
-Runner::Runner(RunOptions options) : options_(std::move(options)) {}
+Runner::Runner(RunOptions options) : options_(std::move(options)), tapes_(std::make_unique<Tapes>()) {}
 Runner::~Runner() = default;
+
+void Runner::SetMonkeyLegs(std::vector<MonkeyLeg> legs) { tapes_->legs = std::move(legs); }
 
 // Recorded, replayed and monkey runs are fixed-step, so that the same input gives the same run.
 bool Runner::Start() {
     Runtime& runtime = Runtime::Get();
-    tapes_ = std::make_unique<Tapes>();
+    if (tapes_->legs.empty() && (options_.monkey || !options_.replay.empty())) tapes_->legs = SceneLegs();
     if (!options_.replay.empty()) {
         std::string error;
         std::optional<InputTape> tape = InputTape::Load(options_.replay, error);
@@ -198,11 +192,12 @@ bool Runner::Start() {
     if (tapes_->player) {
         if (window) window->MuteInput(true);
         tapes_->player->Attach(
-            input, [this](int w, int h) { ResizeScreen(w, h); }, [](const std::string& scene) { Runtime::Get().LoadScene(scene); });
+            input, [this](int w, int h) { ResizeScreen(w, h); }, [this](const std::string& step) { TakeLegStep(step); });
     }
     if (options_.monkey) {
         tapes_->monkey = std::make_unique<Monkey>(options_.monkeySeed);
-        tapes_->monkeyScenes = SceneNames();
+        // Seeds run side by side start at different legs, so each covers another part first.
+        if (!tapes_->legs.empty()) tapes_->leg = options_.monkeySeed % tapes_->legs.size();
     }
     runtime.LoadSceneNow(options_.scene);
     frameStart_ = Seconds();
@@ -230,15 +225,35 @@ void Runner::FeedTaps(int frame) {
     }
 }
 
-// The monkey's events for this frame; every so many frames it moves on to the next scene.
+// The monkey's events for this frame; every so many frames it moves on to the next leg, and a
+// while into a leg it takes the leg's later step. The run's first stretch is its opening scene.
 void Runner::FeedMonkey() {
     InputSystem& input = Runtime::Get().system<InputSystem>();
+    if (Runtime::Get().sceneName() != tapes_->scene) {
+        tapes_->scene = Runtime::Get().sceneName();
+        Log("monkey: frame " + std::to_string(frame_) + ", in " + tapes_->scene);
+    }
     if (std::optional<Monkey::Resize> size = tapes_->monkey->Feed(input, Screen::width(), Screen::height()))
         ResizeScreen(size->width, size->height);
-    if (frame_ > 0 && frame_ % kMonkeyFramesPerScene == 0 && !tapes_->monkeyScenes.empty()) {
-        ChangeScene(tapes_->monkeyScenes[tapes_->nextScene]);
-        tapes_->nextScene = (tapes_->nextScene + 1) % tapes_->monkeyScenes.size();
+    if (tapes_->legs.empty() || frame_ < kMonkeyFramesPerLeg) return;
+    const MonkeyLeg& current = tapes_->legs[tapes_->leg];
+    int intoLeg = frame_ % kMonkeyFramesPerLeg;
+    if (intoLeg == 0) {
+        if (frame_ > kMonkeyFramesPerLeg) tapes_->leg = (tapes_->leg + 1) % tapes_->legs.size();
+        NoteLegStep(tapes_->legs[tapes_->leg].name);
+    } else if (intoLeg == kMonkeyLaterFrame && current.later) {
+        NoteLegStep(current.name + kLaterSuffix);
     }
+}
+
+// A leg's step by its tape name; a name that is no leg's is a scene (as older tapes have them).
+void Runner::TakeLegStep(const std::string& step) {
+    Log("monkey: frame " + std::to_string(frame_) + ", " + step);
+    for (const MonkeyLeg& leg : tapes_->legs) {
+        if (step == leg.name) return leg.enter();
+        if (leg.later && step == leg.name + kLaterSuffix) return leg.later();
+    }
+    Runtime::Get().LoadScene(step);
 }
 
 // A recorder notes the new size in the next frame it begins.
@@ -249,10 +264,9 @@ void Runner::ResizeScreen(int width, int height) {
         window->Resize(width, height);
 }
 
-void Runner::ChangeScene(const std::string& scene) {
-    if (tapes_->recorder) tapes_->recorder->NoteScene(Runtime::Get().system<InputSystem>().frame(), scene);
-    Log("monkey: frame " + std::to_string(frame_) + ", scene " + scene);
-    Runtime::Get().LoadScene(scene);
+void Runner::NoteLegStep(const std::string& step) {
+    if (tapes_->recorder) tapes_->recorder->NoteScene(Runtime::Get().system<InputSystem>().frame(), step);
+    TakeLegStep(step);
 }
 
 // Sleeps away what is left of this frame's 1/60 s.

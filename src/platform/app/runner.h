@@ -13,6 +13,8 @@
 
 namespace platform {
 
+struct MonkeyLeg;
+
 struct RunOptions {
     struct Tap {
         Vec2 fromTopLeft{0};  // pixels, as people read screenshots
@@ -45,6 +47,8 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
+    // Where `--monkey` goes (see MonkeyLeg); without legs, to every scene in turn.
+    void SetMonkeyLegs(std::vector<MonkeyLeg> legs);
     // Opens the window (unless windowless) and the scene; false if there is no window.
     bool Start();
     // Runs one frame; false once the run is over.
@@ -60,7 +64,8 @@ private:
     void FeedTaps(int frame);
     void FeedMonkey();
     void ResizeScreen(int width, int height);
-    void ChangeScene(const std::string& scene);
+    void NoteLegStep(const std::string& step);
+    void TakeLegStep(const std::string& step);
     void Pace();
 
     RunOptions options_;
