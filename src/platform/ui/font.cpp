@@ -1,5 +1,5 @@
 // Text rasterising through SDL_ttf; see font.h. Opened faces are kept per (size, weight)
-// for the life of the process: a game uses a handful of sizes.
+// for the life of the process (a game uses a handful of sizes) and closed at its exit.
 #include "platform/ui/font.h"
 
 #include <SDL_ttf.h>
@@ -27,19 +27,26 @@ std::string FacePath(bool bold) {
     return std::string(HM_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
 }
 
+struct OpenFaces {
+    std::map<std::pair<int, bool>, TTF_Font*> bySize;
+    ~OpenFaces() {
+        for (auto& [key, face] : bySize) TTF_CloseFont(face);
+    }
+};
+
 TTF_Font* FaceFor(TextStyle style) {
-    static std::map<std::pair<int, bool>, TTF_Font*> faces;
+    static OpenFaces faces;
     static bool reported = false;
     if (!LibraryReady()) return nullptr;
     int size = std::max(1, style.pixelSize);
     auto key = std::make_pair(size, style.bold);
-    if (auto it = faces.find(key); it != faces.end()) return it->second;
+    if (auto it = faces.bySize.find(key); it != faces.bySize.end()) return it->second;
     TTF_Font* face = TTF_OpenFont(FacePath(style.bold).c_str(), size);
     if (!face && !reported) {
         reported = true;
         Log("text: cannot open " + FacePath(style.bold) + ": " + TTF_GetError());
     }
-    if (face) faces[key] = face;
+    if (face) faces.bySize[key] = face;
     return face;
 }
 
