@@ -21,7 +21,8 @@ WEB_TEST := tools/web/test
 ART_PACKAGES := blender python3-numpy
 
 # Checked runs, each in a build folder of its own: `make fuzz` (FUZZ_SECONDS per harness, all at
-# once) and `make test-asan` (the whole suite under AddressSanitizer and UBSan).
+# once) and `make test-asan` (the whole suite under AddressSanitizer and UBSan; JOBS=4 keeps it
+# to four processes on a shared machine).
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
@@ -72,9 +73,9 @@ fuzz: deps
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DHM_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j$$(nproc)
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(SANITIZER_ENV) \
-	  ctest --output-on-failure -j$$(nproc) --timeout 900
+	  ctest --output-on-failure -j$(JOBS) --timeout 900
 
 bench: build
 	$(BUILD)/hollowmere_bench
