@@ -6,6 +6,7 @@
 #include "core/room_host.h"
 #include "core/sound_effects.h"
 #include "core/sound_table.h"
+#include "platform/app/vibration.h"
 #include "platform/scene/registry.h"
 
 namespace hollowmere {
@@ -16,10 +17,11 @@ void CompleteLevel::DoAction() {
 
 void PlaySound::DoAction() {
     PlaySoundEffect(soundName);
+    platform::Vibrate(buzz);
     NextAction();
 }
 
 REGISTER_COMPONENT(CompleteLevel, ObjectAction, FIELD(roomController).Required());
-REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName).Check(KnownSound));
+REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName).Check(KnownSound), FIELD(buzz).Range(0, PlaySound::kLongestBuzz));
 
 }  // namespace hollowmere

@@ -1,5 +1,5 @@
 // Actions that speak to the game around the room: ending the level (nothing after it runs)
-// and playing a named sound.
+// and playing a named sound (with a buzz of the device for a refusal).
 #pragma once
 
 #include <string>
@@ -18,10 +18,15 @@ protected:
     void DoAction() override;
 };
 
-// The name must be one of the game's sound table (checked at load).
+// The name must be one of the game's sound table (checked at load). A sound that refuses the
+// player (a locked door, a wrong code) carries a buzz: the device vibrates that many
+// milliseconds beside it, where it can.
 class PlaySound : public ObjectAction {
 public:
+    static constexpr int kLongestBuzz = 1000;
+
     std::string soundName;
+    int buzz = 0;  // milliseconds, 0 for none
 
 protected:
     void DoAction() override;
