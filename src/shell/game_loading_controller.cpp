@@ -30,6 +30,16 @@ void GameLoadingController::BeforeFadeOut() {
     if (Hero* h = hero()) h->isAnimating = true;
 }
 
+// Back in the level as it was: the hero stays blocked while its completion panel is up.
+void GameLoadingController::LoadAbandoned() {
+    if (levelLeft_ >= 0) {
+        GameManager::level = levelLeft_;
+        GameManager::isLoad = levelLeftIsLoad_;
+        levelLeft_ = -1;
+    }
+    if (Hero* h = hero(); h && !(gameManager && gameManager->levelCompleted())) h->isAnimating = false;
+}
+
 void GameLoadingController::LoadMainMenu() {
     FadeOutAndLoad(MainMenuScene());
 }
@@ -38,6 +48,8 @@ void GameLoadingController::Restart() { FadeOutAndLoad(kGameScene); }
 
 void GameLoadingController::NextLevel() {
     if (!acceptsInput()) return;
+    levelLeft_ = GameManager::level;
+    levelLeftIsLoad_ = GameManager::isLoad;
     ChooseLevel(GameManager::level + 1);
     FadeOutAndLoad(kGameScene);
 }

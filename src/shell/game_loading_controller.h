@@ -27,9 +27,13 @@ protected:
     void BeforeFadeIn() override;
     void FinishFadeIn() override;
     void BeforeFadeOut() override;
+    // The next level's art could not be fetched: this level is GameManager's level again.
+    void LoadAbandoned() override;
 
 private:
     Hero* hero() const;
+    int levelLeft_ = -1;  // the level NextLevel left, until the next one is under way
+    bool levelLeftIsLoad_ = false;
 };
 
 }  // namespace hollowmere

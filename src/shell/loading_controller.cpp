@@ -2,11 +2,14 @@
 // starts it, then takes one step a frame.
 #include "shell/loading_controller.h"
 
+#include "platform/app/packages.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui_image.h"
+#include "shell/download_panel.h"
+#include "shell/scene_names.h"
 
 namespace hollowmere {
 
@@ -88,12 +91,22 @@ platform::Routine LoadingController::FadeOut() {
 // The new scene takes over at the end of this frame, which is drawn with the last alpha below 1.
 platform::Routine LoadingController::FadeOutThenLoad(std::string sceneName) {
     co_await FadeOut();
+    co_await FetchSceneAssets(sceneName);
+    if (abandoned_) {
+        co_await FadeBackIn();
+        co_return;
+    }
     platform::Runtime::Get().LoadScene(sceneName);
 }
 
 // The platform switches scenes when the load is done; the panel keeps its last alpha meanwhile.
 platform::Routine LoadingController::FadeOutThenLoadInBackground(std::string sceneName) {
     co_await FadeOut();
+    co_await FetchSceneAssets(sceneName);
+    if (abandoned_) {
+        co_await FadeBackIn();
+        co_return;
+    }
     pendingLoad_ = platform::Runtime::Get().LoadSceneAsync(sceneName);
     while (!pendingLoad_->isDone) co_await platform::NextFrame{};
 }
@@ -102,6 +115,58 @@ platform::Routine LoadingController::FadeOutThenIn() {
     co_await FadeOut();
     SetAlpha(1);
     co_await platform::NextFrame{};
+    float alpha = 0;
+    while (true) {
+        alpha = Advance(alpha, platform::Time::deltaTime(), speed_);
+        if (alpha >= 1) break;
+        SetAlpha(1 - alpha);
+        co_await platform::NextFrame{};
+    }
+    panel->SetActive(false);
+    leaving_ = false;
+}
+
+// Takes no frame when the package is there (always so on the desktop). Otherwise waits, with
+// the download panel on the black panel, until it arrives or the player gives up on it.
+platform::Routine LoadingController::FetchSceneAssets(std::string sceneName) {
+    abandoned_ = false;
+    std::string package = ScenePackage(sceneName);
+    if (package.empty()) co_return;
+    while (true) {
+        platform::FetchPackage(package);
+        platform::PackageStatus status = platform::PackageStatusOf(package);
+        while (status.state == platform::PackageState::Loading) {
+            ShowDownload()->ShowProgress(status.progress);
+            co_await platform::NextFrame{};
+            status = platform::PackageStatusOf(package);
+        }
+        if (status.state == platform::PackageState::Ready) break;
+        DownloadPanel* download = ShowDownload();
+        download->ShowFailure();
+        while (download->choice() == DownloadPanel::Choice::None) co_await platform::NextFrame{};
+        if (download->choice() == DownloadPanel::Choice::Back) {
+            abandoned_ = true;
+            break;
+        }
+    }
+    if (download_) download_->object().SetActive(false);
+}
+
+DownloadPanel* LoadingController::ShowDownload() {
+    if (!download_) {
+        platform::SceneObject* made = platform::Runtime::Get().Instantiate(DownloadPanel::kPrefab, &panel->transform);
+        download_ = made ? made->GetComponent<DownloadPanel>() : nullptr;
+        if (!download_)
+            platform::ExitWithContentError(platform::ContentError(std::string(DownloadPanel::kPrefab) +
+                                                                  ": the root object carries no DownloadPanel"));
+    }
+    download_->object().SetActive(true);
+    return download_;
+}
+
+// Back from a level that could not be fetched: the scene as it was, taking input again.
+platform::Routine LoadingController::FadeBackIn() {
+    LoadAbandoned();
     float alpha = 0;
     while (true) {
         alpha = Advance(alpha, platform::Time::deltaTime(), speed_);

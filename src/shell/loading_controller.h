@@ -10,6 +10,11 @@
 //
 // The routines run on the controller's own object, which the scene keeps active; the panel may
 // be anything below it. The finishing step of a fade in runs before the panel is hidden.
+//
+// Before a level's scene is loaded, the art package it needs is asked of the platform once the
+// fade out is over. When the package is not there at once (the browser fetching a room for
+// the first time) the black panel shows a download panel with its progress; a failed fetch
+// lets the player try again or go back, which fades this scene in again and accepts input.
 #pragma once
 
 #include <memory>
@@ -25,6 +30,8 @@ struct SceneLoad;
 }  // namespace platform
 
 namespace hollowmere {
+
+class DownloadPanel;
 
 class LoadingController : public platform::Component {
 public:
@@ -52,6 +59,7 @@ protected:
     virtual void BeforeFadeIn() {}    // Prepare, after the panel turned opaque
     virtual void FinishFadeIn() {}    // the fade in reached clear, before the panel hides
     virtual void BeforeFadeOut() {}   // an accepted operation, before its fade starts
+    virtual void LoadAbandoned() {}   // the player went back from a level that could not be fetched
 
     // The three ways out; each returns false, doing nothing, when the operation is refused.
     bool FadeOutAndLoad(const std::string& sceneName);
@@ -66,12 +74,17 @@ private:
     platform::Routine FadeOutThenLoad(std::string sceneName);
     platform::Routine FadeOutThenLoadInBackground(std::string sceneName);
     platform::Routine FadeOutThenIn();
+    platform::Routine FetchSceneAssets(std::string sceneName);
+    platform::Routine FadeBackIn();
+    DownloadPanel* ShowDownload();
 
     platform::UiImage* panelImage_ = nullptr;
     float speed_ = kDefaultSpeed;
     bool leaving_ = false;
     platform::RoutineId fade_{};
     std::shared_ptr<platform::SceneLoad> pendingLoad_;
+    DownloadPanel* download_ = nullptr;
+    bool abandoned_ = false;
 };
 
 }  // namespace hollowmere

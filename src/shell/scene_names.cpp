@@ -15,6 +15,12 @@ std::string FrontScene() { return kStartScene; }
 
 std::string LevelScene(int level) { return level == 0 ? kTutorialScene : kGameScene; }
 
+std::string ScenePackage(const std::string& sceneName) {
+    if (sceneName == kGameScene) return "Room " + std::to_string(GameManager::level);
+    if (sceneName == kTutorialScene) return "Tutorial";
+    return "";
+}
+
 std::string MainMenuScene() { return kMainScene; }
 
 }  // namespace hollowmere

@@ -15,6 +15,9 @@ inline constexpr const char* kTutorialScene = "Tutorial Scene";
 std::string FrontScene();
 // The scene that plays a level: "Tutorial Scene" for level 0, "Game Scene" for the others.
 std::string LevelScene(int level);
+// The package of art a scene needs before it opens (see platform/app/packages.h): the room of
+// GameManager's level for "Game Scene", "Tutorial" for "Tutorial Scene", "" for the others.
+std::string ScenePackage(const std::string& sceneName);
 // Where the main-menu buttons lead.
 std::string MainMenuScene();
 

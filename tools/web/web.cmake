@@ -37,8 +37,22 @@ foreach(lib SDL2_mixer SDL2_ttf freetype SDL2 BulletDynamics BulletCollision Lin
   target_link_libraries(hm_deps INTERFACE "${HM_WEB_PREFIX}/lib/lib${lib}.a")
 endforeach()
 
-# Turns TARGET into the page's script: TARGET.js, TARGET.wasm and TARGET.data (the assets,
-# the generated sounds and pictures and the fonts), with index.html beside them.
+# The files the game reads, in the packages the page fetches (tools/web/pack.mjs): the shell
+# with the first room, and one package for each later level.
+find_program(HM_NODE node REQUIRED)
+file(GLOB_RECURSE HM_WEB_PACKED_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*" "${HM_WEB_GENERATED}/*")
+set(HM_WEB_MOUNTS "${CMAKE_SOURCE_DIR}/assets@/assets" "${HM_WEB_GENERATED}@/generated"
+  "${HM_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf" "${HM_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+# The desktop build's packed model textures stay out: block formats WebGL on phones lacks; the
+# page reads the JPEG and PNG files.
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packages.json"
+  COMMAND "${HM_NODE}" "${CMAKE_SOURCE_DIR}/tools/web/pack.mjs" "${CMAKE_BINARY_DIR}" --exclude .ktx ${HM_WEB_MOUNTS}
+  DEPENDS ${HM_WEB_PACKED_FILES} "${CMAKE_SOURCE_DIR}/tools/web/pack.mjs"
+  COMMENT "Packing the game's files for the page" VERBATIM)
+add_custom_target(hm_web_packages ALL DEPENDS "${CMAKE_BINARY_DIR}/packages.json")
+
+# Turns TARGET into the page's script: TARGET.js and TARGET.wasm, with index.html and the
+# package loader beside them.
 function(hm_web_page target)
   set(page "${CMAKE_SOURCE_DIR}/tools/web/page")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
@@ -49,16 +63,10 @@ function(hm_web_page target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     # SDL's own audio and timer code calls these; a file keeps their '$' away from make.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library_funcs.json"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"
-    "SHELL:--pre-js ${page}/pre.js"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${HM_WEB_GENERATED}@/generated"
-    # The desktop build's packed model textures: block formats WebGL on phones lacks; the
-    # page reads the JPEG and PNG files.
-    "SHELL:--exclude-file *.ktx"
-    "SHELL:--preload-file ${HM_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
-    "SHELL:--preload-file ${HM_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']"
+    "SHELL:--pre-js ${page}/pre.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/pre.js")
+  add_dependencies(${target} hm_web_packages)
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy "${page}/index.html" "$<TARGET_FILE_DIR:${target}>/index.html")
+    COMMAND ${CMAKE_COMMAND} -E copy "${page}/index.html" "${page}/packages.js" "$<TARGET_FILE_DIR:${target}>/")
 endfunction()

@@ -6,12 +6,14 @@
 #include <emscripten.h>
 
 #include "platform/app/runner.h"
+#include "platform/app/screen.h"
 #include "platform/app/services.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/ui_rect.h"
 
 namespace platform {
 namespace {
@@ -88,6 +90,19 @@ EMSCRIPTEN_KEEPALIVE double hm_frame_count() { return static_cast<double>(platfo
 EMSCRIPTEN_KEEPALIVE int hm_object_active(const char* path) {
     platform::SceneObject* object = platform::FindByPath(path);
     return object && object->activeInHierarchy() ? 1 : 0;
+}
+
+// Where the object at `path` sits on the screen, for the tests' taps: "x y width height", its
+// centre in pixels from the bottom left and the screen's size; "" when it is not shown.
+EMSCRIPTEN_KEEPALIVE const char* hm_object_center(const char* path) {
+    static std::string text;
+    text.clear();
+    platform::SceneObject* object = platform::FindByPath(path);
+    if (!object || !object->activeInHierarchy()) return text.c_str();
+    platform::Vec2 centre = platform::UiRect::RectOf(*object).center();
+    text = std::to_string(centre.x) + " " + std::to_string(centre.y) + " " + std::to_string(platform::Screen::width()) +
+           " " + std::to_string(platform::Screen::height());
+    return text.c_str();
 }
 
 // The stored value under `key` in the game's key-value store, or "" when there is none.

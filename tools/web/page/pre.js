@@ -13,6 +13,23 @@ Module.preRun.push(function () {
   });
 });
 
+// The shell's files (fetched by the page's packages.js since the page opened) are put in before
+// main(); so is the level's package when the address names a level (?level=N).
+Module.preRun.push(function () {
+  addRunDependency('hollowmere-shell');
+  Module.hmShellPackage.then(function (bytes) {
+    Module.hmWritePackage('shell', bytes);
+    var level = new URLSearchParams(location.search).get('level');
+    if (level === null) return;
+    return Module.hmFetchPackage(level === '0' ? 'Tutorial' : 'Room ' + level);
+  }).then(function () {
+    removeRunDependency('hollowmere-shell');
+  }, function (error) {
+    console.warn('hollowmere: the game\'s files could not be fetched: ' + error);
+    if (Module.hmLoadFailed) Module.hmLoadFailed();
+  });
+});
+
 // The page's address picks how the game runs; read before the runtime takes its arguments.
 (function () {
   var query = new URLSearchParams(location.search);

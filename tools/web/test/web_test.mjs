@@ -4,7 +4,10 @@
 //   2. the data folder as the game left it is there again after the browser is closed and
 //      opened anew (IndexedDB);
 //   3. a frame of Room 1 matches the desktop build's screenshot of the same frame;
-//   4. figures: transferred sizes (gzip), time to the first frame, frame times.
+//   4. the next room's package is fetched when its level is entered, a refused fetch says so and
+//      lets the player go back, and the package is kept by the browser after it is reopened;
+//   5. figures: transferred sizes (gzip) of the page, the code and each package, time to the
+//      first frame, frame times.
 // Options: --dir build-web --touches FILE --desktop-shot FILE --desktop-frame N
 //          [--screenshots DIR] [--phone-shots DIR] [--bench-only]
 // Prints "N passed, N failed" last; exits non-zero on any failure.
@@ -93,6 +96,29 @@ function readTape(text) {
   return events;
 }
 
+// A tap by touch on the centre of the UI object at `path` (see hm_object_center).
+async function tapObject(page, cdp, path, viewport) {
+  const at = await page.evaluate((p) => Module.ccall('hm_object_center', 'string', ['string'], [p]), path);
+  if (!at) throw new Error(`${path} is not on the screen`);
+  const [x, y, width, height] = at.split(' ').map(Number);
+  const scale = viewport.width / width;
+  const point = { x: x * scale, y: (height - y) * scale, id: 0 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await step(page, 2);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await step(page, 2);
+}
+
+// Steps frames (letting the page's fetches run between them) until `done` or the cap.
+async function stepUntil(page, done, frames = 1200) {
+  for (let ran = 0; ran < frames; ran += 10) {
+    if (await done()) return true;
+    await step(page, 10);
+    await new Promise((next) => setTimeout(next, 5));
+  }
+  return done();
+}
+
 // Replays the recorded touches: each lands between the same two frames as in the desktop run.
 // Positions were recorded in game pixels from the bottom-left of the recorded screen; the page
 // takes CSS pixels from the top-left of a viewport of that size. At a device pixel ratio of
@@ -172,25 +198,31 @@ async function compareImages(page, pngA, pngB) {
   }, pngA.toString('base64'), pngB.toString('base64'));
 }
 
+const gzipped = (file) => gzipSync(readFileSync(join(dir, file)), { level: 9 }).length;
+
+// The page's own files, and each package by its name in packages.json.
 function gzipSizes() {
-  const sizes = {};
-  for (const name of ['index.html', 'hollowmere.js', 'hollowmere.wasm', 'hollowmere.data'])
-    sizes[name] = gzipSync(readFileSync(join(dir, name)), { level: 9 }).length;
-  return sizes;
+  const code = {};
+  for (const name of ['index.html', 'packages.js', 'packages.json', 'hollowmere.js', 'hollowmere.wasm']) code[name] = gzipped(name);
+  const packages = {};
+  const manifest = JSON.parse(readFileSync(join(dir, 'packages.json'), 'utf8'));
+  for (const [name, entry] of Object.entries(manifest.packages)) packages[name] = { file: entry.file, gzip: gzipped(entry.file) };
+  return { code, packages };
 }
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 
 async function bench(browser, base) {
   const sizes = gzipSizes();
-  const code = sizes['index.html'] + sizes['hollowmere.js'] + sizes['hollowmere.wasm'];
-  console.log('figures: gzip ' + Object.entries(sizes).map(([k, v]) => `${k} ${mb(v)}`).join(', ') +
-    `; page+script+wasm ${mb(code)}; all ${mb(code + sizes['hollowmere.data'])}`);
+  const code = Object.values(sizes.code).reduce((a, b) => a + b, 0);
+  const shell = sizes.packages.shell.gzip;
+  console.log('figures: gzip ' + Object.entries(sizes.code).map(([k, v]) => `${k} ${mb(v)}`).join(', ') +
+    `; page+script+wasm ${mb(code)}`);
+  console.log('figures: packages (gzip) ' + Object.entries(sizes.packages).map(([k, v]) => `${k} ${mb(v.gzip)}`).join(', ') +
+    `; all ${mb(code + Object.values(sizes.packages).reduce((a, b) => a + b.gzip, 0))}`);
   check(code <= 4e6, 'page, script and wasm within 4 MB gzip', mb(code));
-  // Every room's art is still in the one package, so the whole game is fetched before the
-  // first level; reported, not failed, until rooms come in packages of their own.
-  const all = code + sizes['hollowmere.data'];
-  console.log(`${all <= 12e6 ? 'ok  ' : 'note'} playable after ${mb(all)} transferred (target 12 MB)`);
+  // Room 1 is in the shell's package: the first level is playable once page, code and shell are in.
+  check(code + shell <= 12e6, 'the shell and the first level playable after at most 12 MB transferred', mb(code + shell));
 
   const page = await openGame(browser, base + '?level=1', { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
   // The room is in once the game scene's HUD is; polled on every animation frame.
@@ -267,6 +299,27 @@ async function main() {
     check(await shown(page, 'Normal Panel'), 'Room 1 played by touches to its completion panel',
       `${events.length} touch events over ${await frameCount(page)} frames`);
     if (options.screenshots) await page.screenshot({ path: join(options.screenshots, 'web-room1-end.png') });
+
+    // On to Room 2, whose art is a package of its own: first with the server refusing it.
+    const room2 = '/' + JSON.parse(readFileSync(join(dir, 'packages.json'), 'utf8')).packages['Room 2'].file;
+    const cdp = await page.createCDPSession();
+    server.refuse = (path) => path === room2;
+    await tapObject(page, cdp, 'Next Level Button', half);
+    const refusedShown = await stepUntil(page, () => shown(page, 'Download/Buttons'));
+    check(refusedShown, 'a refused room package says so and offers to try again or go back',
+      refusedShown ? '' : 'no failure shown');
+    if (refusedShown) {
+      await tapObject(page, cdp, 'Download/Buttons/Back Button', half);
+      await step(page, 60);
+      check(await shown(page, 'Normal Panel') && !(await shown(page, 'Fade Panel')),
+        'back from the refused package shows the completed room again');
+    }
+    server.refuse = null;
+    const before2 = server.served.get(room2) || 0;
+    await tapObject(page, cdp, 'Next Level Button', half);
+    const inRoom2 = await stepUntil(page, async () => (await shown(page, 'Room 2')) && (await shown(page, 'Inventory Button')));
+    check(inRoom2 && (server.served.get(room2) || 0) === before2 + 1, 'Room 2 opens once its package is fetched',
+      `${(server.served.get(room2) || 0) - before2} fetches of ${room2}`);
     await page.waitForFunction('!Module.hmSaving()', { timeout: 20000 });
     note('saved');
     const before = await dataFiles(page);
@@ -283,6 +336,10 @@ async function main() {
     try { pack = JSON.parse(progressAfter).basicPackProgress; } catch {}
     check(pack === 1 && progressAfter === progress, 'progress kept across a closed and reopened browser',
       progressAfter || 'nothing stored under HollowmereMain');
+    const served2 = server.served.get(room2) || 0;
+    const kept = await page.evaluate(() => Module.hmFetchPackage('Room 2').then(() => Module.hmPackageFetches));
+    check(kept === 0 && (server.served.get(room2) || 0) === served2, 'the reopened browser kept Room 2\'s package',
+      `${kept} packages fetched from the network`);
     const names = Object.keys(before);
     const lost = names.filter((name) => after[name] !== before[name]);
     check(names.length > 0 && lost.length === 0, 'every file the game stored is back after the browser is reopened',

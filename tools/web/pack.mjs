@@ -1,0 +1,92 @@
+// Packs the files the browser build reads into packages the page fetches:
+//   node tools/web/pack.mjs OUT_DIR [--exclude SUFFIX]... SOURCE@MOUNT...
+// Each SOURCE (a folder or a file) is placed at MOUNT in the browser's file system. Every
+// level but the first has a package of its own, holding the files under Models/ (and
+// Models/Textures/) named after the level ("Room 2.glb", "Room 2 Light.png", "Tutorial
+// Items.glb"); the levels are the room folders under Prefabs/Rooms and the tutorial. All other
+// files, the first room's among them, make the "shell" package the page needs before the game
+// starts. Writes OUT_DIR/packages.json and OUT_DIR/packages/NAME.HASH.data; a package's name
+// holds a hash of its bytes, so a browser may keep it for good. Stale package files are removed.
+import { createHash } from 'node:crypto';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { basename, join, posix } from 'node:path';
+
+const [outDir, ...rest] = process.argv.slice(2);
+const excluded = [];
+const mounts = [];
+for (let i = 0; i < rest.length; ++i) {
+  if (rest[i] === '--exclude') excluded.push(rest[++i]);
+  else mounts.push(rest[i]);
+}
+if (!outDir || mounts.length === 0) {
+  console.error('usage: pack.mjs OUT_DIR [--exclude SUFFIX]... SOURCE@MOUNT...');
+  process.exit(2);
+}
+
+// [browser path, file on disk], sorted, so the same inputs give the same bytes.
+function listFiles() {
+  const files = [];
+  const walk = (disk, mount) => {
+    if (statSync(disk).isDirectory()) {
+      for (const name of readdirSync(disk).sort()) walk(join(disk, name), posix.join(mount, name));
+    } else if (!excluded.some((suffix) => mount.endsWith(suffix))) {
+      files.push([mount, disk]);
+    }
+  };
+  for (const spec of mounts) {
+    const at = spec.lastIndexOf('@');
+    if (at <= 0) throw new Error(`${spec}: expected SOURCE@MOUNT`);
+    walk(spec.slice(0, at), spec.slice(at + 1));
+  }
+  return files.sort((a, b) => (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
+}
+
+// The levels that come in packages of their own: the tutorial and every room after the first.
+function levelNames(files) {
+  const rooms = new Set();
+  for (const [path] of files) {
+    const m = /\/Prefabs\/Rooms\/(Room (\d+))\//.exec(path);
+    if (m && Number(m[2]) > 1) rooms.add(m[1]);
+  }
+  return ['Tutorial', ...[...rooms].sort()];
+}
+
+function packageOf(path, levels) {
+  if (!/\/Models\/(Textures\/)?[^/]+$/.test(path)) return 'shell';
+  const name = basename(path);
+  for (const level of levels)
+    if (name.startsWith(level + ' ') || name.startsWith(level + '.')) return level;
+  return 'shell';
+}
+
+const files = listFiles();
+const levels = levelNames(files);
+const groups = new Map([['shell', []], ...levels.map((level) => [level, []])]);
+for (const file of files) groups.get(packageOf(file[0], levels)).push(file);
+
+mkdirSync(join(outDir, 'packages'), { recursive: true });
+const manifest = { packages: {} };
+const written = new Set();
+for (const [name, members] of groups) {
+  if (members.length === 0) continue;
+  const parts = [];
+  const entries = [];
+  let size = 0;
+  for (const [path, disk] of members) {
+    const bytes = readFileSync(disk);
+    entries.push([path, size, size + bytes.length]);
+    parts.push(bytes);
+    size += bytes.length;
+  }
+  const data = Buffer.concat(parts);
+  const hash = createHash('sha256').update(data).digest('hex').slice(0, 12);
+  const file = `packages/${name.replace(/[^A-Za-z0-9]+/g, '-').toLowerCase()}.${hash}.data`;
+  if (!existsSync(join(outDir, file))) writeFileSync(join(outDir, file), data);
+  written.add(basename(file));
+  manifest.packages[name] = { file, size, files: entries };
+}
+for (const name of readdirSync(join(outDir, 'packages')))
+  if (!written.has(name)) rmSync(join(outDir, 'packages', name));
+writeFileSync(join(outDir, 'packages.json'), JSON.stringify(manifest));
+for (const [name, entry] of Object.entries(manifest.packages))
+  console.log(`package ${name}: ${entry.files.length} files, ${(entry.size / 1e6).toFixed(2)} MB`);
