@@ -162,11 +162,22 @@ copy_headers() {
     done_with headers "$version"
 }
 
+# Sources are unpacked one after another (apt must not run twice at once); the libraries
+# are then built side by side, since most of a build is CMake's one-at-a-time configure checks.
+# SDL2_ttf and SDL2_mixer need SDL2 (and freetype) installed first.
+side_by_side() {
+    local pids=() step
+    for step in "$@"; do
+        "$step" &
+        pids+=($!)
+    done
+    local pid failed=0
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    [ "$failed" -eq 0 ] || { echo "web deps: a library failed to build (see above)" >&2; exit 1; }
+}
+
 copy_headers
-build_sdl2
-build_freetype
-build_sdl2_ttf
-build_sdl2_mixer
-build_bullet
-build_sqlite
+for name in libsdl2 freetype libsdl2-ttf libsdl2-mixer bullet sqlite3; do unpack "$name" >/dev/null; done
+side_by_side build_sdl2 build_freetype build_bullet build_sqlite
+side_by_side build_sdl2_ttf build_sdl2_mixer
 say "ready in $prefix"
