@@ -138,23 +138,22 @@ TEST_F(LevelPackages, BackFromTheNextLevelKeepsTheLevelThePlayerIsIn) {
     EXPECT_EQ(asked.back(), "Room 2") << "still the level after this one, not the one after that";
 }
 
-// A package that is there takes no frame: the room opens when it would without packages.
+// A package that is there takes no frame: the level opens again when it would without packages.
 TEST_F(LevelPackages, AReadyPackageAddsNoFrame) {
-    auto framesToEnter = [&] {
+    auto framesToRestart = [&] {
         game.reset();
-        EnterMapAtLevelTwo();
-        game->TapButton("Play Button");
+        game = std::make_unique<Walkthrough>(1);
+        game->manager().gameLoadingController->Restart();
+        game->MarkScene();
         int frames = 0;
-        while (!game->runtime().FindInstance<GameManager>() && frames < 400) {
-            game->Step();
-            ++frames;
-        }
+        for (; !game->SceneReplaced() && frames < 400; ++frames) game->Step();
         return frames;
     };
     status = {};
-    int withSource = framesToEnter();
+    int withSource = framesToRestart();
+    EXPECT_EQ(asked, std::vector<std::string>{"Room 1"});
     platform::SetPackageSource({});
-    EXPECT_EQ(framesToEnter(), withSource);
+    EXPECT_EQ(framesToRestart(), withSource);
     EXPECT_FALSE(Shown("Download"));
 }
 
