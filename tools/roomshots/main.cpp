@@ -19,7 +19,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/png.h"
+#include "platform/storage/jpeg.h"
 
 namespace {
 
@@ -76,7 +76,11 @@ Image ClosedPicture() {
 bool Save(const std::string& outDir, const std::string& name, const Image& image) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(outDir + "/Pictures/" + name).parent_path(), ignored);
-    if (platform::SavePng(outDir + "/Pictures/" + name + ".png", image)) return true;
+    // Rendered rooms are large and opaque: JPEG keeps them a tenth of their PNG size (the
+    // browser build fetches them). A PNG of the same name from an older build would be found
+    // first, so it goes.
+    std::filesystem::remove(outDir + "/Pictures/" + name + ".png", ignored);
+    if (platform::SaveJpeg(outDir + "/Pictures/" + name + ".jpg", image)) return true;
     std::fprintf(stderr, "roomshots: cannot write %s\n", name.c_str());
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "platform/storage/jpeg.h"
 #include "platform/storage/png.h"
 #include "platform/scene/resources.h"
 
@@ -23,10 +24,11 @@ Vec2 Sprite::size() const {
 SpriteRef Sprite::Load(const std::string& resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    std::string file = Resources::Find(resourcePath, {".png"});
+    // Rendered pictures without transparency may be JPEG files (see tools/roomshots).
+    std::string file = Resources::Find(resourcePath, {".png", ".jpg"});
     if (file.empty()) return nullptr;
     int width = 0, height = 0;
-    if (!ReadPngSize(file, width, height)) return nullptr;
+    if (!(IsJpegFile(file) ? ReadJpegSize(file, width, height) : ReadPngSize(file, width, height))) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = std::make_shared<Texture>(file, width, height);
     sprite->resourcePath = resourcePath;
@@ -51,7 +53,7 @@ void FieldCodec<SpriteRef>::Read(const Json& j, SpriteRef& out, LoadContext& ctx
     std::string path = j.get<std::string>();
     if (path.empty()) return;
     out = Sprite::Load(path);
-    if (!out) ctx.Fail("no picture '" + path + "' (looked for " + path + ".png under the asset folders)");
+    if (!out) ctx.Fail("no picture '" + path + "' (looked for " + path + ".png and .jpg under the asset folders)");
 }
 
 }  // namespace platform

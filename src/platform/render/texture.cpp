@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/render/gl_util.h"
+#include "platform/storage/jpeg.h"
 #include "platform/storage/png.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ void Texture::Upload() {
         generation_ = gl::ContextGeneration();
     }
     if (!file_.empty()) {
-        std::optional<Image> read = LoadPng(file_);
+        std::optional<Image> read = IsJpegFile(file_) ? LoadJpeg(file_) : LoadPng(file_);
         // A file changed or damaged since its header was read shows as one magenta pixel.
         if (!read || read->width != width_ || read->height != height_) {
             std::cerr << file_ << ": picture cannot be read; drawn magenta\n";

@@ -17,7 +17,7 @@ namespace platform {
 class Texture {
 public:
     explicit Texture(Image image);
-    // A PNG file of the given size (read from its header), decoded when first drawn.
+    // A PNG (or ".jpg" JPEG) file of the given size (read from its header), decoded when first drawn.
     Texture(std::string pngFile, int width, int height);
     ~Texture();  // frees the GL texture if the context it was made in still exists
     Texture(const Texture&) = delete;
