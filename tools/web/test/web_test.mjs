@@ -309,6 +309,7 @@ async function main() {
     check(refusedShown, 'a refused room package says so and offers to try again or go back',
       refusedShown ? '' : 'no failure shown');
     if (refusedShown) {
+      if (options.screenshots) await page.screenshot({ path: join(options.screenshots, 'web-package-refused.png') });
       await tapObject(page, cdp, 'Download/Buttons/Back Button', half);
       await step(page, 60);
       check(await shown(page, 'Normal Panel') && !(await shown(page, 'Fade Panel')),
