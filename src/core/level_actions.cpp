@@ -22,6 +22,7 @@ void PlaySound::DoAction() {
 }
 
 REGISTER_COMPONENT(CompleteLevel, ObjectAction, FIELD(roomController).Required());
-REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName).Check(KnownSound), FIELD(buzz).Range(0, PlaySound::kLongestBuzz));
+REGISTER_COMPONENT(PlaySound, ObjectAction, FIELD(soundName).Check(KnownSound),
+                   FIELD(buzz).Range(0, PlaySound::kLongestBuzz));
 
 }  // namespace hollowmere
