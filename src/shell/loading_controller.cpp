@@ -161,6 +161,7 @@ DownloadPanel* LoadingController::ShowDownload() {
                                                                   ": the root object carries no DownloadPanel"));
     }
     download_->object().SetActive(true);
+    SetAlpha(1);  // the fade out stops a step short of black; the panel's sentence needs it black
     return download_;
 }
 

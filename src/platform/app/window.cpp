@@ -31,7 +31,8 @@ int SamplesToAsk() {
     if (requestedSamples != Window::kDefaultSamples) return std::max(0, requestedSamples);
 #ifdef __EMSCRIPTEN__
     // WebGL resolves a multisampled page canvas only into a buffer of its exact format, which
-    // the frame's readable copy is not; the page is drawn plain, at the phone's pixel density.
+    // the frame's readable copy is not; the canvas is plain and the renderer multisamples its
+    // own screen target instead (see render/frame.cpp).
     return 0;
 #endif
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -34,6 +34,16 @@ size_t FirstSeenWorldCamera(const std::vector<Camera*>& cameras) {
     return first;
 }
 
+// A canvas in the browser is never multisampled (WebGL cannot copy a multisampled default
+// framebuffer into a readable one), so there the screen target is, and is resolved before it is
+// shown. Elsewhere a window without samples means a run that wants plain pixels (headless
+// tests and their reference frames), so its screen target stays plain.
+#ifdef __EMSCRIPTEN__
+constexpr bool kMultisampledScreenTarget = true;
+#else
+constexpr bool kMultisampledScreenTarget = false;
+#endif
+
 }  // namespace
 
 void Renderer::Impl::DrawFrame() {
@@ -42,7 +52,10 @@ void Renderer::Impl::DrawFrame() {
     int width = Screen::width(), height = Screen::height();
     if (!screen.fbo || screen.width != width || screen.height != height) {
         gl::DestroyTarget(screen);
-        gl::CreateTarget(screen, width, height, 0, !drawsIntoWindow());
+        if (kMultisampledScreenTarget && !drawsIntoWindow())
+            gl::CreateTargetOrPlain(screen, width, height);
+        else
+            gl::CreateTarget(screen, width, height, 0, !drawsIntoWindow());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo());
     glViewport(0, 0, width, height);
@@ -80,7 +93,8 @@ void Renderer::Impl::DrawUi(int width, int height) {
 // Either way round, the window shows the frame and `screen` keeps it readable after the swap.
 void Renderer::Impl::Present() {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawsIntoWindow() ? 0 : screen.fbo);
+    if (!drawsIntoWindow()) gl::Resolve(screen);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawsIntoWindow() ? 0 : screen.readable());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawsIntoWindow() ? screen.fbo : 0);
     glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
