@@ -309,6 +309,6 @@ platform::Routine Hero::MoveRoutine(StandSpot* newSpot, std::vector<Transform*> 
     }
 }
 
-REGISTER_COMPONENT(Hero, platform::Component, FIELD(camera), FIELD(screenshotHandler), FIELD(rotationSpeed));
+REGISTER_COMPONENT(Hero, platform::Component, FIELD(camera).Required(), FIELD(screenshotHandler), FIELD(rotationSpeed));
 
 }  // namespace hollowmere

@@ -120,7 +120,7 @@ REGISTER_COMPONENT(ProgressLoader, platform::Component, FIELD(progressKey).Resto
 REGISTER_COMPONENT(CombinationLoader, platform::Component, FIELD(saveCombinationStruct).Restores("combination"), FIELD(itemObjectsStruct),
                    FIELD(objectActions));
 REGISTER_COMPONENT(SpotLoader, platform::Component, FIELD(spot).Required(), FIELD(objectActions));
-REGISTER_COMPONENT(RoomLoader, platform::Component, FIELD(progressLoaders), FIELD(combinationLoaders),
-                   FIELD(spotLoaders));
+REGISTER_COMPONENT(RoomLoader, platform::Component, FIELD(progressLoaders).Required(),
+                   FIELD(combinationLoaders).Required(), FIELD(spotLoaders).Required());
 
 }  // namespace hollowmere
