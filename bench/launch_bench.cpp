@@ -41,6 +41,7 @@ std::string BaselineExecutable() {
 struct RunResult {
     bool ok = false;
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time of all its threads: what load does not inflate
     long peakKilobytes = 0;
 };
 
@@ -66,6 +67,8 @@ RunResult RunGame(const std::string& executable, int frames, const std::string& 
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.peakKilobytes = usage.ru_maxrss;
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return result;
 }
 
@@ -95,16 +98,17 @@ private:
 
 // Launch times of one executable: the first with an empty data directory, then the rest.
 struct LaunchTimes {
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     double first() const { return ms.front(); }
-    double laterMedian() const {
-        std::vector<double> later(ms.begin() + 1, ms.end());
-        std::sort(later.begin(), later.end());
-        return later[later.size() / 2];
+    double laterMedian() const { return Median(std::vector<double>(ms.begin() + 1, ms.end())); }
+    static double Median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
     }
     std::string Text() const {
-        return bench::Fixed(laterMedian(), 0) + " ms (median of " + std::to_string(ms.size() - 1) +
-               " later launches; the first launch " + bench::Fixed(first(), 0) + " ms)";
+        double cpu = Median(std::vector<double>(cpuMs.begin() + 1, cpuMs.end()));
+        return bench::Fixed(laterMedian(), 0) + " ms, processor " + bench::Fixed(cpu, 0) + " ms (median of " +
+               std::to_string(ms.size() - 1) + " later launches; the first " + bench::Fixed(first(), 0) + " ms)";
     }
 };
 
@@ -121,10 +125,14 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(run.seconds);
         times.ms.push_back(run.seconds * 1000);
+        times.cpuMs.push_back(run.cpuSeconds * 1000);
         if (baseline.empty()) continue;
         state.PauseTiming();
         RunResult old = RunGame(baseline, 1, baselineDir.dir());
-        if (old.ok) before.ms.push_back(old.seconds * 1000);
+        if (old.ok) {
+            before.ms.push_back(old.seconds * 1000);
+            before.cpuMs.push_back(old.cpuSeconds * 1000);
+        }
         state.ResumeTiming();
     }
     state.counters["firstMs"] = times.first();
