@@ -8,6 +8,7 @@
 
 #include "platform/render/gltf_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::gltf {
@@ -232,6 +233,18 @@ std::unique_ptr<Model> ReadBinary(const std::vector<unsigned char>& bytes, std::
         ModelMesh mesh;
         mesh.name = m.name;
         mesh.serial = NextSerial();
+        // Room for every primitive at once: meshes are kept, so no slack from growing.
+        size_t vertices = 0, indices = 0;
+        for (const tinygltf::Primitive& p : m.primitives) {
+            auto position = p.attributes.find("POSITION");
+            size_t count = position == p.attributes.end() ? 0 : streams.Count(position->second);
+            vertices += count;
+            indices += p.indices >= 0 ? streams.Count(p.indices) : count;
+        }
+        // A damaged file may claim any count: never more than its bytes could hold (a position
+        // takes 12 of them, an index at least one); the streams check each count when read.
+        mesh.vertices.reserve(std::min(vertices, bytes.size() / 12));
+        mesh.indices.reserve(std::min(indices, bytes.size()));
         for (const tinygltf::Primitive& p : m.primitives)
             if (!AppendPrimitive(streams, p, static_cast<int>(model->materials.size()), mesh, error)) {
                 error = "mesh '" + m.name + "': " + error;

@@ -3,13 +3,12 @@
 // colours and the extras naming texture maps. Anything else in the file is ignored.
 #include "platform/render/model.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "platform/render/appearance_key.h"
 #include "platform/render/gltf_reader.h"
 #include "platform/scene/resources.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 
@@ -42,8 +41,7 @@ std::string Model::MeshNames() const {
 std::unique_ptr<Model> ReadModelFile(const std::string& absolutePath, const std::string& resourcePath,
                                      ModelError* error) {
     ModelError failure{resourcePath + ".glb", ""};
-    std::ifstream in(absolutePath, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes = ReadFileAt(absolutePath).value_or(std::vector<unsigned char>{});
     std::unique_ptr<Model> model = gltf::ReadBinary(bytes, failure.what);
     if (model) {
         model->file = resourcePath;
