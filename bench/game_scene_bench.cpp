@@ -1,5 +1,5 @@
-// The game scene drawn at 1280x720: draw calls of each room, heap allocations of a frame in
-// which nothing changes, and the frame time of Room 1. Headless on SDL's offscreen driver.
+// The game scene drawn at 1280x720: draw calls of each room, heap allocations of each room's
+// frames in which nothing but its ambient life moves, and the frame time of Room 1. Headless on SDL's offscreen driver.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -71,8 +71,9 @@ void BM_GameSceneDrawCalls(benchmark::State& state) {
 BENCHMARK(BM_GameSceneDrawCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrameAllocations(benchmark::State& state) {
+    const int room = static_cast<int>(state.range(0));
     Runtime runtime;
-    if (!OpenRoom(runtime, 1)) {
+    if (!OpenRoom(runtime, room)) {
         state.SkipWithError("no GL window");
         return;
     }
@@ -87,11 +88,16 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     double total = static_cast<double>(used.total) / kIdleFrames;
     state.counters["gameAllocsPerFrame"] = game;
     state.counters["totalAllocsPerFrame"] = total;
-    bench::Figure("Allocations an idle frame, Room 1",
+    bench::Figure("Allocations an idle frame, Room " + std::to_string(room),
            "game code " + bench::Fixed(game, 1) + ", total " + bench::Fixed(total, 1) + " (over " +
                std::to_string(kIdleFrames) + " frames)");
 }
-BENCHMARK(BM_IdleFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrameAllocations)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int room : Rooms()) b->Arg(room);
+    });
 
 // The whole frame: input, updates, routines, physics, drawing and the swap.
 void BM_Room1Frame(benchmark::State& state) {

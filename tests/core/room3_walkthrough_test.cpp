@@ -5,6 +5,7 @@
 // a saved game from the middle of the chain and finishes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ protected:
     // --- moving about ---
     void WalkTo(const std::string& spotName) { game.WalkTo(spotName); }
     void GoBack() { game.GoBack(); }
+    // Stands at the first spot and then at each close-up in turn, calling `at` with the spot's
+    // short name at each.
+    void VisitEverySpot(const std::function<void(const std::string&)>& at) {
+        at("centre");
+        for (const char* spot : {"window", "desk", "chest", "door"}) {
+            std::string name = spot;
+            name[0] = static_cast<char>(name[0] - 'a' + 'A');
+            WalkTo(name + " Spot");
+            at(spot);
+            GoBack();
+        }
+    }
 
     // --- the inventory ---
     GameInventoryController& inventory() { return *game.manager().gameInventoryController; }
@@ -262,6 +275,29 @@ namespace {
 
 using Room3Landscape = RoomPictures<Room3Walkthrough, 1280, 720>;
 using Room3Portrait = RoomPictures<Room3Walkthrough, 720, 1280>;
+using Room3TallPortrait = RoomPictures<Room3Walkthrough, 1080, 2400>;
+using Room3SmallPortrait = RoomPictures<Room3Walkthrough, 320, 480>;
+
+// Every spot at the four screen shapes the room is checked at, as room3-<spot>-<W>x<H>.
+TEST_F(Room3Landscape, DISABLED_RoomPicturesAtEverySpot) {
+    OpenWindow(3);
+    VisitEverySpot([&](const std::string& spot) { Shot("room3-" + spot + "-1280x720"); });
+}
+
+TEST_F(Room3Portrait, DISABLED_RoomPicturesAtEverySpot) {
+    OpenWindow(3);
+    VisitEverySpot([&](const std::string& spot) { Shot("room3-" + spot + "-720x1280"); });
+}
+
+TEST_F(Room3TallPortrait, DISABLED_RoomPicturesAtEverySpot) {
+    OpenWindow(3);
+    VisitEverySpot([&](const std::string& spot) { Shot("room3-" + spot + "-1080x2400"); });
+}
+
+TEST_F(Room3SmallPortrait, DISABLED_RoomPicturesAtEverySpot) {
+    OpenWindow(3);
+    VisitEverySpot([&](const std::string& spot) { Shot("room3-" + spot + "-320x480"); });
+}
 
 TEST_F(Room3Portrait, DISABLED_RoomPicturesOverview) {
     OpenWindow(3);

@@ -11,27 +11,32 @@ from roomkit import (DIGITS, R, at_spot, bool_is, box, collider, comp, digit, hi
                      save_progress, save_values, sound, spot, sprite, with_next, write, write_shots)
 
 FUSE, BRASS, LEAD = 0, 1, 2
+
+
+def model(mesh_name):
+    return comp("ModelRenderer", model="Models/Room 3", mesh=mesh_name)
+
+
+def modelled(name, mesh_name, pos=None):
+    """A child object that only draws one mesh of the room's model at `pos`."""
+    return obj(name, pos, components=[model(mesh_name)])
+
 CODE = (4, 2, 8)  # the lamp's 3 1 4, enciphered
 
 materials = obj("Materials", components=[
     mat("floorMat", (0.36, 0.27, 0.2, 1)), mat("wallMat", (0.22, 0.3, 0.42, 1)),
-    mat("ceilingMat", (0.7, 0.72, 0.74, 1)), mat("trimMat", (0.9, 0.88, 0.82, 1)),
-    mat("woodMat", (0.48, 0.32, 0.2, 1)), mat("darkWoodMat", (0.28, 0.19, 0.13, 1)),
-    mat("brassMat", (0.86, 0.66, 0.28, 1), (0.08, 0.06, 0.02, 1)), mat("ironMat", (0.4, 0.42, 0.46, 1)),
-    mat("panelMat", (0.16, 0.2, 0.26, 1)), mat("skyMat", (0.05, 0.08, 0.2, 1), unlit=True),
-    mat("seaMat", (0.05, 0.18, 0.24, 1)), mat("buoyMat", (0.8, 0.15, 0.12, 1)),
-    mat("buoyBandMat", (0.95, 0.95, 0.9, 1)), mat("glassMat", (0.7, 0.85, 0.95, 0.35)),
+    mat("ceilingMat", (0.7, 0.72, 0.74, 1)), mat("skyMat", (0.05, 0.08, 0.2, 1), unlit=True),
+    mat("seaMat", (0.05, 0.18, 0.24, 1)), mat("glassMat", (0.7, 0.85, 0.95, 0.35)),
     mat("lampMat", (1.0, 0.86, 0.5, 1), (0.6, 0.45, 0.15, 1)), mat("lampOffMat", (0.35, 0.32, 0.28, 1)),
-    mat("powerOnMat", (0.3, 1.0, 0.4, 1), (0.2, 0.7, 0.25, 1)), mat("ropeMat", (0.7, 0.6, 0.4, 1)),
-    mat("faceMat", (0.95, 0.93, 0.85, 1)), mat("handMat", (0.1, 0.1, 0.12, 1)),
+    mat("powerOnMat", (0.3, 1.0, 0.4, 1), (0.2, 0.7, 0.25, 1)),
     mat("markerMat", (0.45, 0.88, 0.96, 0.5), (0.12, 0.3, 0.34, 1)),
     mat("markerDotMat", (0.85, 0.98, 1.0, 0.8), (0.3, 0.45, 0.5, 1)),
-    mat("corridorMat", (0.95, 0.85, 0.6, 1), unlit=True), mat("rugMat", (0.5, 0.16, 0.14, 1))])
+    mat("corridorMat", (0.95, 0.85, 0.6, 1), unlit=True)])
 
 # --- the shell: walls with a window and a door in the north wall, the night outside ---
 shell = obj("Shell", children=[
-    obj("Room 3 Shell", components=[comp("ModelRenderer", model="Models/Room 3", mesh="Room 3 Shell")]),
-    obj("Room 3 Rug", (0, 0, -0.4), components=[comp("ModelRenderer", model="Models/Room 3", mesh="Room 3 Rug")]),
+    modelled("Room 3 Shell", "Room 3 Shell"),
+    modelled("Room 3 Rug", "Room 3 Rug", (0, 0, -0.4)),
     box("Night Sky", "skyMat", (0, 3, 9), (30, 12, 0.1)),
     box("Sea", "seaMat", (0, 0.3, 6), (30, 0.05, 6)),
     box("Corridor Floor", "floorMat", (1.6, -0.05, 4.2), (1.0, 0.1, 2.3)),
@@ -45,21 +50,13 @@ shell = obj("Shell", children=[
 ambience = obj("Ambience", children=[
     obj("Lantern Hook", (0, 2.98, 0.6), children=[
         obj("Lantern", components=[comp("Waver", moveOrientation="Y", moveSpeed=0, moveRange=0,
-                                        rotateOrientation="Z", rotateSpeed=9, rotateRange=6)],
-            children=[mesh("Rope", "Cylinder", "ropeMat", (0, -0.4, 0), (0.012, 0.4, 0.012)),
-                      mesh("Cap", "Cylinder", "brassMat", (0, -0.82, 0), (0.14, 0.02, 0.14)),
-                      mesh("Glow", "Sphere", "lampMat", (0, -0.93, 0), (0.12, 0.17, 0.12)),
-                      mesh("Base", "Cylinder", "brassMat", (0, -1.04, 0), (0.13, 0.02, 0.13))])]),
-    obj("Buoy", (-0.4, 0.38, 5.4), components=[comp("VerticalMover", moveSpeed=12, moveRange=0.06)],
-        children=[mesh("Float", "Cylinder", "buoyMat", (0, 0, 0), (0.3, 0.12, 0.3)),
-                  mesh("Band", "Cylinder", "buoyBandMat", (0, 0.14, 0), (0.22, 0.04, 0.22)),
-                  mesh("Mast", "Cylinder", "buoyMat", (0, 0.35, 0), (0.03, 0.22, 0.03))]),
+                                        rotateOrientation="Z", rotateSpeed=9, rotateRange=6), model("Lantern")],
+            children=[mesh("Glow", "Sphere", "lampMat", (0, -0.96, 0), (0.12, 0.17, 0.12))])]),
+    obj("Buoy", (-0.4, 0.38, 5.4), components=[comp("VerticalMover", moveSpeed=12, moveRange=0.06), model("Buoy")]),
 ])
 
 # --- the signal lamp outside the window: 3, 1, 4 ---
-signal = obj("Signal Post", (-1.6, 0, 5.0), children=[
-    mesh("Post", "Cylinder", "ironMat", (0, 1.0, 0), (0.06, 1.0, 0.06)),
-    mesh("Housing", "Box", "ironMat", (0, 2.0, 0), (0.3, 0.3, 0.3)),
+signal = obj("Signal Post", (-1.6, 0, 5.0), components=[model("Signal Post")], children=[
     mesh("Lens", "Sphere", "lampOffMat", (0, 2.0, -0.13), (0.22, 0.22, 0.06)),
     obj("Signal Lamp", (0, 2.0, -0.16), oid="signalLampObject", components=[
         comp("Beeper", "signalLamp", roomController=R, shortDelay=0.35, longDelay=1.8, beepLifetime=0.35, beep="signalGlow",
@@ -81,8 +78,7 @@ def cipher_key(label_pics, code, z, y):
         comp("RoomObject", roomController=R, objectActions=[kid + "Press"]),
         with_next(comp("EnterEncryptor", kid + "Press", encryptor="cipher", code=code), kid + "Click", checkers=["atDesk"]),
         sound(kid + "Click", "MetalClick")],
-        children=[mesh("Cap", "Box", "trimMat", (0.01, 0, 0), (0.02, 0.066, 0.075)),
-                  obj("Face", (0.025, 0, 0), children=faces),
+        children=[obj("Face", (0.025, 0, 0), children=faces),
                   collider("Touch", None, (0.04, 0.075, 0.075))])
 
 
@@ -103,9 +99,7 @@ desk = obj("Desk", children=[
              outputDisplays=["cipherOut0", "cipherOut1", "cipherOut2"], sprites=DIGITS, emptySprite="Pictures/Circle",
              encryptionType="A"),
         at_spot("atDesk", ["deskSpot"])],
-        children=[box("Cabinet", "panelMat", (-2.72, 1.13, -0.3), (0.1, 0.66, 0.5)),
-                  box("Input Window", "handMat", (-2.67, 1.34, -0.3), (0.01, 0.12, 0.38)),
-                  box("Output Window", "handMat", (-2.67, 1.2, -0.3), (0.01, 0.12, 0.38)),
+        children=[modelled("Cabinet", "Cipher Machine", (-2.72, 1.13, -0.3)),
                   pic("Lamp Sign", None, "Pictures/Circle", (-2.66, 1.34, -0.58), 0.07, (1.0, 0.78, 0.3, 1), (0, 270, 0)),
                   pic("Chest Sign", None, "Pictures/Bag", (-2.66, 1.2, -0.58), 0.08, (0.9, 0.9, 0.9, 1), (0, 270, 0))]
         + inputs + outputs + keys)])
@@ -127,16 +121,15 @@ def wheel(i, z):
 wheels = [wheel(i, -0.3 + (1 - i) * 0.22) for i in range(3)]
 wheel_ids = ["chestWheel%dTile" % i for i in range(3)]
 chest = obj("Chest", children=[
-    box("Body", "woodMat", (2.55, 0.28, -0.3), (0.7, 0.56, 1.0)),
-    box("Band", "brassMat", (2.2, 0.5, -0.3), (0.02, 0.04, 1.0)),
+    modelled("Body", "Chest", (2.55, 0, -0.3)),
     obj("Lid", (2.9, 0.56, -0.3), oid="chestLid", components=[
         comp("RoomObject", roomController=R, colliders=["lidCollider"], objectActions=["lidRattle"]),
         with_next(sound("lidRattle", "MetalClick"), "lidJolt"),
         comp("MoveObject", "lidJolt", time=0.5, targetTransformsStruct=[
             {"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -4]}, {"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, 0]}]),
-        comp("MoveObject", "lidOpen", time=1.2, targetTransformsStruct=[{"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -105]}])],
-        children=[box("Lid Board", "woodMat", (-0.35, 0.04, 0), (0.72, 0.08, 1.02)),
-                  collider("Lid Touch", "lidCollider", (0.72, 0.12, 1.02), (-0.35, 0.04, 0))]),
+        comp("MoveObject", "lidOpen", time=1.2, targetTransformsStruct=[{"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -105]}]),
+        model("Chest Lid")],
+        children=[                  collider("Lid Touch", "lidCollider", (0.72, 0.12, 1.02), (-0.35, 0.04, 0))]),
     obj("Chest Lock", components=[
         comp("CombinationSpriteResource", "wheelDigits", sprites=DIGITS, baseColor=[0.95, 0.93, 0.85, 1],
              touchedColor=[0.7, 0.68, 0.6, 1]),
@@ -157,18 +150,13 @@ chest = obj("Chest", children=[
         with_next(comp("ObtainItem", "takeFuse", roomController=R, itemIds=[FUSE]), "fuseGone", checkers=["atChest"]),
         with_next(comp("DeactivateObject", "fuseGone", boolValuesStruct=[{"gObject": "chestFuse", "value": False}]), "saveFuseTaken"),
         save_progress("saveFuseTaken", "fuseTaken"), at_spot("atChest", ["chestSpot"])],
-        children=[mesh("Tube", "Cylinder", "glassMat", (0, 0, 0), (0.05, 0.09, 0.05), (0, 0, 90)),
-                  mesh("Cap Left", "Cylinder", "brassMat", (-0.1, 0, 0), (0.058, 0.025, 0.058), (0, 0, 90)),
-                  mesh("Cap Right", "Cylinder", "brassMat", (0.1, 0, 0), (0.058, 0.025, 0.058), (0, 0, 90)),
-                  collider("Touch", "chestFuseTouch", (0.3, 0.15, 0.15))]),
+        children=[modelled("Model", "Glass Fuse"), collider("Touch", "chestFuseTouch", (0.3, 0.15, 0.15))]),
     obj("Chest Brass", (2.5, 0.45, -0.05), oid="chestBrass", active=False, components=[
         comp("RoomObject", roomController=R, colliders=["chestBrassTouch"], objectActions=["takeBrass"]),
         with_next(comp("ObtainItem", "takeBrass", roomController=R, itemIds=[BRASS]), "brassGone", checkers=["atChest"]),
         with_next(comp("DeactivateObject", "brassGone", boolValuesStruct=[{"gObject": "chestBrass", "value": False}]), "saveBrassTaken"),
         save_progress("saveBrassTaken", "brassTaken")],
-        children=[mesh("Body", "Cylinder", "brassMat", (0, 0, 0), (0.1, 0.05, 0.1)),
-                  mesh("Knob", "Sphere", "brassMat", (0, 0.07, 0), (0.05, 0.05, 0.05)),
-                  collider("Touch", "chestBrassTouch", (0.22, 0.2, 0.22))]),
+        children=[modelled("Model", "Brass Weight"), collider("Touch", "chestBrassTouch", (0.22, 0.2, 0.22))]),
 ] + wheels)
 
 # --- under the window: the fuse box and the shutter track with its drawer ---
@@ -182,14 +170,13 @@ def track_button(n, piece):
         comp("RoomObject", roomController=R, objectActions=[bid + "Push", bid + "Dead"]),
         with_next(sound(bid + "Push", "MetalClick"), bid + "Move", checkers=["atWindow", "powered"]),
         comp("MoveSliderControl", bid + "Move", sliderControl="shutterTrack", slider=piece),
-        with_next(sound(bid + "Dead", "Off"), checkers=["atWindow", "unpowered"])],
-        children=[mesh("Cap", "Cylinder", "brassMat", (0, 0, -0.01), (0.09, 0.02, 0.09), (90, 0, 0)),
-                  pic("Number", None, digit(n), (0, 0, -0.045), 0.07, (0.1, 0.1, 0.12, 1)),
+        with_next(dict(sound(bid + "Dead", "Off"), buzz=60), checkers=["atWindow", "unpowered"])],
+        children=[pic("Number", None, digit(n), (0, 0, -0.045), 0.07, (0.1, 0.1, 0.12, 1)),
                   collider("Touch", None, (0.1, 0.1, 0.05))])
 
 
 window_panel = obj("Window Panel", children=[
-    box("Backboard", "panelMat", (-1.2, 0.95, 2.99), (1.5, 0.72, 0.02)),
+    modelled("Backboard", "Window Panel", (-1.2, 0.95, 2.99)),
     # the fuse box: the fuse in its clips powers the track, and its lamp lights
     obj("Fuse Box", (-1.7, 1.0, 2.95), oid="fuseBox", components=[
         comp("CombinationObject", roomController=R, itemObjectsStruct=[{"item": FUSE, "itemObject": "fittedFuse"}],
@@ -201,10 +188,7 @@ window_panel = obj("Window Panel", children=[
         with_next(comp("DeactivateObject", "powerOn", boolValuesStruct=[{"gObject": "powerLamp", "value": True}]), checkers=["powered"]),
         with_next(comp("DeactivateObject", "powerOff", boolValuesStruct=[{"gObject": "powerLamp", "value": False}]), checkers=["unpowered"]),
         at_spot("atWindow", ["windowSpot"])],
-        children=[box("Case", "ironMat", (0, 0, 0.02), (0.3, 0.36, 0.05)),
-                  box("Clip Left", "brassMat", (-0.1, 0, -0.02), (0.03, 0.06, 0.03)),
-                  box("Clip Right", "brassMat", (0.1, 0, -0.02), (0.03, 0.06, 0.03)),
-                  mesh("Power Lamp", "Sphere", "powerOnMat", (0, 0.13, -0.02), (0.05, 0.05, 0.05), oid="powerLamp", active=False),
+        children=[mesh("Power Lamp", "Sphere", "powerOnMat", (0, 0.13, -0.02), (0.05, 0.05, 0.05), oid="powerLamp", active=False),
                   mesh("Dark Lamp", "Sphere", "lampOffMat", (0, 0.13, -0.015), (0.045, 0.045, 0.045)),
                   obj("Socket", (0, 0, -0.04), oid="fuseSocketObject", components=[
                       comp("RoomObject", "fuseSocket", roomController=R, intValuesStruct=[{"key": "value", "value": -1}],
@@ -212,10 +196,7 @@ window_panel = obj("Window Panel", children=[
                       comp("CombinationObjectAction", "workFuseSocket", objectCheckers=["atWindow"], roomController=R,
                            roomObject="fuseSocket", combinationObject="fuseBox")],
                       children=[collider("Clips", None, (0.28, 0.14, 0.06)),
-                                obj("Fitted Fuse", oid="fittedFuse", active=False, children=[
-                                    mesh("Tube", "Cylinder", "glassMat", (0, 0, 0), (0.05, 0.09, 0.05), (0, 0, 90)),
-                                    mesh("Cap Left", "Cylinder", "brassMat", (-0.1, 0, 0), (0.058, 0.025, 0.058), (0, 0, 90)),
-                                    mesh("Cap Right", "Cylinder", "brassMat", (0.1, 0, 0), (0.058, 0.025, 0.058), (0, 0, 90))])])]),
+                                obj("Fitted Fuse", oid="fittedFuse", active=False, components=[model("Glass Fuse")])])]),
     # the shutter track: two brass shutters on a ring of four places; the two marked windows
     # are uncovered when the shutters stand on the other two places
     obj("Shutter Track", PANEL, oid="shutterTrackObject", components=[
@@ -226,37 +207,33 @@ window_panel = obj("Window Panel", children=[
         int_is("shuttersOff", [("shutterA", 2), ("shutterB", 3)]),
         comp("BoolChecker", "drawerShut", isAnd=True, boolCheckersStruct=[{"roomObject": "trackDrawerObject", "key": "open", "value": False}]),
         with_next(sound("shuttersDone", "Rise"), "drawerOut", checkers=["shuttersOff", "drawerShut"])],
-        children=[box("Ring", "ironMat", (0, 0, 0.01), (0.42, 0.42, 0.01)),
-                  pic("Mark 1", None, "Pictures/Circle", (-0.11, 0.11, -0.006), 0.12, (0.3, 1.0, 0.45, 1)),
+        children=[pic("Mark 1", None, "Pictures/Circle", (-0.11, 0.11, -0.006), 0.12, (0.3, 1.0, 0.45, 1)),
                   pic("Mark 2", None, "Pictures/Circle", (0.11, 0.11, -0.006), 0.12, (0.3, 1.0, 0.45, 1)),
                   obj("Shutter A", TRACK[0], oid="shutterAObject", components=[
-                      comp("RoomObject", "shutterA", intValuesStruct=[{"key": "value", "value": 0}])],
-                      children=[box("Plate", "brassMat", (0, 0, -0.02), (0.17, 0.17, 0.015)),
-                                pic("Number", None, digit(1), (0, 0, -0.03), 0.1, (0.1, 0.1, 0.12, 1))]),
+                      comp("RoomObject", "shutterA", intValuesStruct=[{"key": "value", "value": 0}]), model("Shutter")],
+                      children=[pic("Number", None, digit(1), (0, 0, -0.03), 0.1, (0.1, 0.1, 0.12, 1))]),
                   obj("Shutter B", TRACK[1], oid="shutterBObject", components=[
-                      comp("RoomObject", "shutterB", intValuesStruct=[{"key": "value", "value": 1}])],
-                      children=[box("Plate", "brassMat", (0, 0, -0.02), (0.17, 0.17, 0.015)),
-                                pic("Number", None, digit(2), (0, 0, -0.03), 0.1, (0.1, 0.1, 0.12, 1))])]),
+                      comp("RoomObject", "shutterB", intValuesStruct=[{"key": "value", "value": 1}]), model("Shutter")],
+                      children=[pic("Number", None, digit(2), (0, 0, -0.03), 0.1, (0.1, 0.1, 0.12, 1))])]),
     track_button(1, 0), track_button(2, 1),
     obj("Track Drawer", (-0.8, 0.62, 2.93), oid="trackDrawer", components=[
         comp("RoomObject", "trackDrawerObject", roomController=R, boolValuesStruct=[{"key": "open", "value": False}],
              objectActions=["drawerBump"]),
         with_next(sound("drawerBump", "MetalClick"), checkers=["drawerShut"]),
         with_next(comp("SetBoolValue", "drawerOut", boolSetterStruct=[{"roomObject": "trackDrawerObject", "key": "open", "value": True}]),
-                  "drawerSlide", "leadShown", "saveDrawer"),
-        comp("MoveObjectConstant", "drawerSlide", time=0.8, targetPos=[-0.8, 0.62, 2.68], targetRot=[0, 0, 0]),
+                  "drawerSlide", "saveDrawer"),
+        # the weight stands taller than the drawer: it shows once the drawer is out of its housing
+        with_next(comp("MoveObjectConstant", "drawerSlide", time=0.8, targetPos=[-0.8, 0.62, 2.68], targetRot=[0, 0, 0]),
+                  "leadShown"),
         comp("DeactivateObject", "leadShown", boolValuesStruct=[{"gObject": "drawerLead", "value": True}]),
-        save_progress("saveDrawer", "drawerOpen")],
-        children=[box("Front", "darkWoodMat", (0, 0, -0.12), (0.4, 0.14, 0.02)),
-                  box("Bottom", "woodMat", (0, -0.06, 0), (0.38, 0.02, 0.24)),
-                  collider("Pull", None, (0.4, 0.14, 0.05), (0, 0, -0.13)),
-                  obj("Drawer Lead", (0, -0.01, 0.02), oid="drawerLead", active=False, components=[
+        save_progress("saveDrawer", "drawerOpen"), model("Track Drawer")],
+        children=[                  collider("Pull", None, (0.4, 0.14, 0.05), (0, 0, -0.13)),
+                  obj("Drawer Lead", (0, -0.01, -0.025), oid="drawerLead", active=False, components=[
                       comp("RoomObject", roomController=R, colliders=["drawerLeadTouch"], objectActions=["takeLead"]),
                       with_next(comp("ObtainItem", "takeLead", roomController=R, itemIds=[LEAD]), "leadGone", checkers=["atWindow"]),
                       with_next(comp("DeactivateObject", "leadGone", boolValuesStruct=[{"gObject": "drawerLead", "value": False}]), "saveLead"),
                       save_progress("saveLead", "leadTaken")],
-                      children=[mesh("Body", "Cylinder", "ironMat", (0, 0.04, 0), (0.16, 0.08, 0.16)),
-                                mesh("Knob", "Sphere", "ironMat", (0, 0.13, 0), (0.07, 0.07, 0.07)),
+                      children=[modelled("Model", "Lead Weight", (0, 0.04, 0)),
                                 collider("Touch", "drawerLeadTouch", (0.2, 0.22, 0.2), (0, 0.08, 0))])])])
 
 
@@ -265,35 +242,29 @@ def tray(tid, z, is_left):
     return obj("Left Pan" if is_left else "Right Pan", (0, -0.02, z), oid=tid + "Object", components=[
         comp("RoomObject", tid, roomController=R, intValuesStruct=[{"key": "value", "value": -1}], objectActions=[tid + "Work"]),
         comp("WeighingScaleAction", tid + "Work", objectCheckers=["atChest"], roomController=R, roomObject=tid,
-             weighingScale="scale", isLeft=is_left)],
-        children=[mesh("Pan", "Cylinder", "brassMat", (0, -0.02, 0), (0.24, 0.012, 0.24)),
-                  collider("Touch", None, (0.26, 0.2, 0.26), (0, 0.08, 0))])
+             weighingScale="scale", isLeft=is_left), model("Scale Pan")],
+        children=[                  collider("Touch", None, (0.26, 0.2, 0.26), (0, 0.08, 0))])
 
 
 scale_shelf = obj("Scale Shelf", children=[
-    box("Shelf", "darkWoodMat", (2.78, 1.2, -0.3), (0.4, 0.04, 1.1)),
-    mesh("Column", "Cylinder", "brassMat", (2.8, 1.36, -0.3), (0.03, 0.14, 0.03)),
+    modelled("Stand", "Scale Stand", (2.8, 1.2, -0.3)),
     pic("Left Goes Down", None, "Pictures/ArrowDown", (2.575, 1.16, 0.05), 0.1, (0.95, 0.9, 0.7, 1), (0, 90, 0)),
     obj("Scale Beam", (2.8, 1.52, -0.3), oid="scaleObject", components=[
         comp("WeighingScale", "scale", roomController=R, leftTray="leftPan", rightTray="rightPan",
              leftEulerAngles=[12, 0, 0], rightEulerAngles=[-12, 0, 0],
              itemObjectsStruct=[{"item": BRASS, "itemObject": "panBrass"}, {"item": LEAD, "itemObject": "panLead"}],
              objectActions=["scaleClick", "saveScale", "scaleDone"]),
+        model("Scale Beam"),
         sound("scaleClick", "MetalClick"),
         save_values("saveScale", [("leftPan", "leftPan"), ("rightPan", "rightPan")]),
         int_is("scaleRight", [("leftPan", LEAD), ("rightPan", BRASS)]),
         comp("BoolChecker", "glassOn", isAnd=True, boolCheckersStruct=[{"roomObject": "clockGlassObject", "key": "open", "value": False}]),
         with_next(sound("scaleDone", "Rise"), "glassLift", checkers=["scaleRight", "glassOn"]),
         comp("UpdateWeighingScale", "reweigh", weighingScale="scale")],
-        children=[box("Arm", "brassMat", (0, 0, 0), (0.03, 0.03, 0.7)),
-                  tray("leftPan", 0.33, True), tray("rightPan", -0.33, False),
+        children=[tray("leftPan", 0.33, True), tray("rightPan", -0.33, False),
                   obj("Weights", children=[
-                      obj("Pan Brass", oid="panBrass", active=False, children=[
-                          mesh("Body", "Cylinder", "brassMat", (0, 0.05, 0), (0.1, 0.05, 0.1)),
-                          mesh("Knob", "Sphere", "brassMat", (0, 0.12, 0), (0.05, 0.05, 0.05))]),
-                      obj("Pan Lead", oid="panLead", active=False, children=[
-                          mesh("Body", "Cylinder", "ironMat", (0, 0.08, 0), (0.16, 0.08, 0.16)),
-                          mesh("Knob", "Sphere", "ironMat", (0, 0.18, 0), (0.07, 0.07, 0.07))])])])])
+                      obj("Pan Brass", oid="panBrass", active=False, children=[modelled("Model", "Brass Weight", (0, 0.05, 0))]),
+                      obj("Pan Lead", oid="panLead", active=False, children=[modelled("Model", "Lead Weight", (0, 0.08, 0))])])])])
 
 # --- the door, its clock and the clock's slider behind glass ---
 CLOCK_STOPS = [0, 0.22, 0.44]
@@ -314,30 +285,21 @@ door = obj("Door Wall", children=[
             "doorStill"),
         with_next(comp("DeactivateCollider", "doorStill", boolValuesStruct=[{"collider": "doorTouch", "value": False}]), "doorFree"),
         with_next(comp("SetIsAnimating", "doorFree", roomController=R, isAnimating=False), "saveDoor"),
-        save_progress("saveDoor", "doorOpen")],
-        children=[box("Leaf", "darkWoodMat", (0.5, 1.02, 0), (0.98, 2.04, 0.06)),
-                  box("Panel Top", "woodMat", (0.5, 1.5, -0.035), (0.7, 0.6, 0.01)),
-                  box("Panel Bottom", "woodMat", (0.5, 0.55, -0.035), (0.7, 0.6, 0.01)),
-                  mesh("Knob", "Sphere", "brassMat", (0.86, 1.0, -0.06), (0.07, 0.07, 0.07)),
-                  collider("Touch", "doorTouch", (0.98, 2.04, 0.1), (0.5, 1.02, 0))]),
-    obj("Clock", (1.6, 2.5, 2.97), children=[
-        mesh("Face", "Cylinder", "faceMat", (0, 0, 0.0), (0.44, 0.02, 0.44), (90, 0, 0)),
-        mesh("Rim", "Cylinder", "brassMat", (0, 0, 0.012), (0.48, 0.02, 0.48), (90, 0, 0)),
-        obj("Short Hand", (0, 0, -0.02), oid="shortHand", rot=(0, 0, 40),
-            children=[box("Blade", "handMat", (0, 0.06, 0), (0.025, 0.12, 0.006))]),
-        obj("Long Hand", (0, 0, -0.026), oid="longHand", rot=(0, 0, -70),
-            children=[box("Blade", "handMat", (0, 0.09, 0), (0.015, 0.18, 0.006))])]),
-    obj("Clock Slider Track", (2.3, 1.45, 2.95), children=[
-        box("Slot", "handMat", (0.22, 0, 0.02), (0.56, 0.05, 0.01)),
+        save_progress("saveDoor", "doorOpen"), model("Room 3 Door")],
+        children=[collider("Touch", "doorTouch", (0.98, 2.04, 0.1), (0.5, 1.02, 0))]),
+    obj("Clock", (1.6, 2.5, 2.97), components=[model("Clock")], children=[
+        obj("Short Hand", (0, 0, -0.02), oid="shortHand", rot=(0, 0, 40), components=[model("Clock Short Hand")]),
+        obj("Long Hand", (0, 0, -0.026), oid="longHand", rot=(0, 0, -70), components=[model("Clock Long Hand")])]),
+    obj("Clock Slider Track", (2.3, 1.45, 2.95), components=[model("Clock Slider Track")], children=[
         pic("Stop Mark", None, "Pictures/Circle", (CLOCK_STOPS[2], 0.08, 0.01), 0.07, (0.3, 1.0, 0.45, 1)),
         obj("Clock Slider", (0, 0, 0), oid="clockSliderObject", components=[
             comp("TimeSlider", "clockSlider", roomController=R, spot="doorSpot", shortHand="shortHand", longHand="longHand",
                  moveSpeed=0.3, clampX=CLOCK_STOPS, stopPos=2, speedMultiplier=150,
                  objectActions=["clockClick", "saveClock"]),
+            model("Clock Slider Knob"),
             sound("clockClick", "MetalClick"),
             with_next(save_progress("saveClock", "clockStopped"), checkers=["clockStopped"])],
-            children=[box("Knob", "brassMat", (0, 0, -0.02), (0.06, 0.1, 0.04)),
-                      collider("Touch", None, (0.1, 0.14, 0.06), (0, 0, -0.02))]),
+            children=[collider("Touch", None, (0.1, 0.14, 0.06), (0, 0, -0.02))]),
         obj("Clock Glass", (0.22, 0, -0.06), oid="clockGlass", components=[
             comp("RoomObject", "clockGlassObject", roomController=R, colliders=["glassTouch"],
                  boolValuesStruct=[{"key": "open", "value": False}], objectActions=["glassTap"]),
@@ -346,7 +308,7 @@ door = obj("Door Wall", children=[
                       "glassUp", "glassGone", "saveGlass"),
             comp("MoveObjectConstant", "glassUp", time=1.0, targetPos=[0.22, 0.42, -0.06], targetRot=[0, 0, 0]),
             comp("DeactivateCollider", "glassGone", boolValuesStruct=[{"collider": "glassTouch", "value": False}]),
-            save_progress("saveGlass", "glassOpen")],
+            save_progress("saveGlass", "glassOpen"), model("Clock Glass Frame")],
             children=[box("Pane", "glassMat", (0, 0, 0), (0.62, 0.2, 0.01)),
                       collider("Touch", "glassTouch", (0.62, 0.2, 0.04))])]),
 ])
@@ -362,18 +324,18 @@ exit_spot = obj("Exit Spot", (1.6, 0.01, 4.0), oid="exitSpot", components=[
 
 # --- where the hero stands ---
 points = obj("Spot Points", children=[
-    point("centrePoint", "Centre Point", (0, 1.6, -2.3), (8, 0, 0)),
+    point("centrePoint", "Centre Point", (-0.15, 1.6, -2.1), (10, 0, 0)),
     point("windowPoint", "Window Point", (-1.2, 1.55, 0.7), (6, 0, 0)),
     point("deskPoint", "Desk Point", (-1.75, 1.5, -0.3), (12, 270, 0)),
     point("chestPoint", "Chest Point", (0.8, 1.5, -0.3), (20, 90, 0)),
-    point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 0, 0)),
+    point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 5, 0)),
     point("exitPoint", "Exit Point", (1.6, 1.6, 4.5), (0, 0, 0))])
 spots = obj("Spots", children=[
-    spot("centreSpot", "Centre Spot", (0, 0.01, -2.3), "centrePoint", 0, rotatable=True, min_y=300, max_y=60),
+    spot("centreSpot", "Centre Spot", (-0.15, 0.01, -2.1), "centrePoint", 0, rotatable=True, min_y=300, max_y=60),
     spot("windowSpot", "Window Spot", (-1.2, 0.01, 1.5), "windowPoint", 1, prev="centreSpot"),
-    spot("deskSpot", "Desk Spot", (-1.45, 0.01, 0.5), "deskPoint", 2, prev="centreSpot"),
-    spot("chestSpot", "Chest Spot", (1.0, 0.01, 0.5), "chestPoint", 3, prev="centreSpot"),
-    spot("doorSpot", "Door Spot", (1.6, 0.01, 0.9), "doorPoint", 4, prev="centreSpot"),
+    spot("deskSpot", "Desk Spot", (-1.1, 0.01, 0.3), "deskPoint", 2, prev="centreSpot"),
+    spot("chestSpot", "Chest Spot", (0.8, 0.01, 0.3), "chestPoint", 3, prev="centreSpot"),
+    spot("doorSpot", "Door Spot", (1.1, 0.01, 1.0), "doorPoint", 4, prev="centreSpot"),
     exit_spot])
 
 

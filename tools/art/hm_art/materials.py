@@ -303,6 +303,8 @@ LIBRARY = {
     "Planet Red": (paint("c8402e", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
     "Planet Green": (paint("4aa85a", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
     "Planet Blue": (paint("3f6fd0", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
+    # the harbour signal house's fuse
+    "Fuse Glass": (paint("bcd8e4", 0.02, 0.03), 0.3, 64, 0.6, 0.0),
 }
 
 

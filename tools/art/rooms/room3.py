@@ -1,7 +1,7 @@
 """Room 3, the harbour signal house: the keeper's watch room at night. The shell (north wall
 with the window and the door, harbour-blue walls, plank floor, trim), the keeper's desk and the
-rug. The devices and what the player picks up stay the game's own primitives, in colours that
-stand out from the room. Written for Blender 3.4, like every room script."""
+rug; the devices, the lantern, the buoy and the three things to pick up come from
+props/signal_house.py. Written for Blender 3.4, like every room script."""
 
 import math
 
@@ -10,6 +10,7 @@ import bpy
 from hm_art import bake, export
 from hm_art.common import G, set_world
 from hm_art.shapes import Builder, board, frame, lathe, profile_run
+from props import signal_house
 
 FILE = "Room 3"
 H = 3.0
@@ -97,8 +98,14 @@ def lights():
 
 
 def build(out_dir, quality):
-    statics = [shell(), desk(), rug()]
+    statics = [shell(), desk(), rug()] + signal_house.still()
+    casting, shadowless = signal_house.moving()
     lights()
+    for o in shadowless:
+        o.visible_shadow = False
+    movers = casting + shadowless
     bake.unwrap_atlas(statics, margin=0.003)
+    bake.unwrap_atlas(movers, margin=0.006)
     bake.bake_lightmap(statics, FILE + " Light", out_dir, 1024, quality["light_samples"])
-    export.export_glb(statics, "%s/%s.glb" % (out_dir, FILE))
+    bake.bake_occlusion(movers, FILE + " Occlusion", out_dir, 512, quality["ao_samples"])
+    export.export_glb(statics + movers, "%s/%s.glb" % (out_dir, FILE))
