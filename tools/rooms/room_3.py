@@ -127,9 +127,9 @@ chest = obj("Chest", children=[
         with_next(sound("lidRattle", "MetalClick"), "lidJolt"),
         comp("MoveObject", "lidJolt", time=0.5, targetTransformsStruct=[
             {"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -4]}, {"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, 0]}]),
-        comp("MoveObject", "lidOpen", time=1.2, targetTransformsStruct=[{"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -105]}]),
+        comp("MoveObject", "lidOpen", time=1.2, targetTransformsStruct=[{"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -88]}]),
         model("Chest Lid")],
-        children=[                  collider("Lid Touch", "lidCollider", (0.72, 0.12, 1.02), (-0.35, 0.04, 0))]),
+        children=[collider("Lid Touch", "lidCollider", (0.72, 0.12, 1.02), (-0.35, 0.04, 0))]),
     obj("Chest Lock", components=[
         comp("CombinationSpriteResource", "wheelDigits", sprites=DIGITS, baseColor=[0.95, 0.93, 0.85, 1],
              touchedColor=[0.7, 0.68, 0.6, 1]),
@@ -227,7 +227,7 @@ window_panel = obj("Window Panel", children=[
                   "leadShown"),
         comp("DeactivateObject", "leadShown", boolValuesStruct=[{"gObject": "drawerLead", "value": True}]),
         save_progress("saveDrawer", "drawerOpen"), model("Track Drawer")],
-        children=[                  collider("Pull", None, (0.4, 0.14, 0.05), (0, 0, -0.13)),
+        children=[collider("Pull", None, (0.4, 0.14, 0.05), (0, 0, -0.13)),
                   obj("Drawer Lead", (0, -0.01, -0.025), oid="drawerLead", active=False, components=[
                       comp("RoomObject", roomController=R, colliders=["drawerLeadTouch"], objectActions=["takeLead"]),
                       with_next(comp("ObtainItem", "takeLead", roomController=R, itemIds=[LEAD]), "leadGone", checkers=["atWindow"]),
@@ -243,10 +243,11 @@ def tray(tid, z, is_left):
         comp("RoomObject", tid, roomController=R, intValuesStruct=[{"key": "value", "value": -1}], objectActions=[tid + "Work"]),
         comp("WeighingScaleAction", tid + "Work", objectCheckers=["atChest"], roomController=R, roomObject=tid,
              weighingScale="scale", isLeft=is_left), model("Scale Pan")],
-        children=[                  collider("Touch", None, (0.26, 0.2, 0.26), (0, 0.08, 0))])
+        children=[collider("Touch", None, (0.26, 0.2, 0.26), (0, 0.08, 0))])
 
 
-scale_shelf = obj("Scale Shelf", children=[
+# on its shelf clear above the chest lid standing open
+scale_shelf = obj("Scale Shelf", (0, 0.16, 0), children=[
     modelled("Stand", "Scale Stand", (2.8, 1.2, -0.3)),
     pic("Left Goes Down", None, "Pictures/ArrowDown", (2.575, 1.16, 0.05), 0.1, (0.95, 0.9, 0.7, 1), (0, 90, 0)),
     obj("Scale Beam", (2.8, 1.52, -0.3), oid="scaleObject", components=[
@@ -327,7 +328,7 @@ points = obj("Spot Points", children=[
     point("centrePoint", "Centre Point", (-0.15, 1.6, -2.1), (10, 0, 0)),
     point("windowPoint", "Window Point", (-1.2, 1.55, 0.7), (6, 0, 0)),
     point("deskPoint", "Desk Point", (-1.75, 1.5, -0.3), (12, 270, 0)),
-    point("chestPoint", "Chest Point", (0.8, 1.5, -0.3), (20, 90, 0)),
+    point("chestPoint", "Chest Point", (0.5, 1.4, -0.3), (12, 90, 0)),
     point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 5, 0)),
     point("exitPoint", "Exit Point", (1.6, 1.6, 4.5), (0, 0, 0))])
 spots = obj("Spots", children=[
@@ -362,7 +363,7 @@ loader = obj("Room Loader", components=[
          combinationLoaders=["wheelsLoader", "fuseLoader", "shuttersLoader", "scaleLoader"],
          spotLoaders=["centreLoader", "windowLoader", "deskLoader", "chestLoader2", "doorLoader2"]),
     progress_loader("chestLoader", "chestOpen", ["restoreLid", "restoreLidCollider", "restoreChestItems", "restoreChestFlag"]),
-    comp("SetObjectTransform", "restoreLid", targetObject="chestLid", targetPos=[2.9, 0.56, -0.3], targetRot=[0, 0, -105]),
+    comp("SetObjectTransform", "restoreLid", targetObject="chestLid", targetPos=[2.9, 0.56, -0.3], targetRot=[0, 0, -88]),
     comp("DeactivateCollider", "restoreLidCollider", boolValuesStruct=[{"collider": "lidCollider", "value": False}]),
     comp("DeactivateObject", "restoreChestItems", boolValuesStruct=[{"gObject": "chestFuse", "value": True}, {"gObject": "chestBrass", "value": True}]),
     comp("SetBoolValue", "restoreChestFlag", boolSetterStruct=[{"roomObject": "chestLockObject", "key": "open", "value": True}]),

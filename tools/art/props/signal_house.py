@@ -14,9 +14,9 @@ PIVOTS = {
     "Cipher Machine": (-2.72, 1.13, -0.3),
     "Chest": (2.55, 0.0, -0.3),
     "Chest Lid": (2.9, 0.56, -0.3),
-    "Scale Stand": (2.8, 1.2, -0.3),
-    "Scale Beam": (2.8, 1.52, -0.3),
-    "Scale Pan": (2.8, 1.50, 0.03),
+    "Scale Stand": (2.8, 1.36, -0.3),
+    "Scale Beam": (2.8, 1.68, -0.3),
+    "Scale Pan": (2.8, 1.66, 0.03),
     "Window Panel": (-1.2, 0.95, 2.99),
     "Shutter": (-0.91, 1.11, 2.955),
     "Track Drawer": (-0.8, 0.62, 2.93),
@@ -125,7 +125,7 @@ def scale_stand():
     b = Builder("Scale Stand")
     x, y, z = PIVOTS["Scale Stand"]
     b.add(board((0.42, 0.04, 1.1), (2.79, y, z), bevel=0.006), "Walnut", grain_axis=2)
-    for bz in (z - 0.4, z + 0.4):  # brackets to the wall
+    for bz in (z - 0.54, z + 0.54):  # brackets to the wall, clear of the chest lid standing open
         b.add(board((0.3, 0.03, 0.03), (2.85, y - 0.035, bz), bevel=0.004), "Walnut")
         b.add(board((0.03, 0.2, 0.03), (2.985, y - 0.13, bz), bevel=0.004), "Walnut")
     b.add(lathe([(0.07, 0.0), (0.07, 0.015), (0.05, 0.025), (0.02, 0.04), (0.016, 0.29), (0.022, 0.3), (0.0, 0.3)],
