@@ -263,7 +263,7 @@ TEST_F(Room4Landscape, DISABLED_RoomPicturesAlongTheChain) {
     Shot("room4-teleporter-console");
     ReadTheGlobeAndSend();
     WalkTo("Teleporter Spot");
-    Shot("room4-globe-and-pads");
+    Shot("room4-globe");
     GoBack();
     StartTheOrrery();
     WalkTo("Orrery Spot");
@@ -284,19 +284,38 @@ namespace {
 // Every spot of the room from a fresh start, at the phone sizes the room is checked at.
 template <int W, int H> class Room4Spots : public RoomPictures<Room4Walkthrough, W, H> {
 protected:
+    // A narrow screen does not show every marker from the centre: turn the view toward one
+    // first, with drags as a player would.
+    void TurnToward(const std::string& spot) {
+        const Vec2 middle(W / 2.0f, H / 2.0f);
+        for (int tries = 0; tries < 6; ++tries) {
+            Vec3 to = this->game.Find(spot + "/Marker")->transform.position() -
+                      this->game.hero().transform().position();
+            float error = std::remainder(glm::degrees(std::atan2(to.x, to.z)) - this->game.Heading(), 360.0f);
+            if (std::abs(error) < 10.0f) return;
+            float px = -error * 60.0f * H / (800.0f * 5.0f);
+            float start = px > 0 ? 40.0f : -40.0f;
+            this->game.Drag(middle - Vec2(start, 0), Vec2(px + start, 0), 16);
+            this->game.Step(2);
+        }
+    }
+    void Visit(const std::string& spot) {
+        TurnToward(spot);
+        this->WalkTo(spot);
+    }
     void EverySpot() {
         this->OpenWindow(4);
         const std::string size = "-" + std::to_string(W) + "x" + std::to_string(H);
         this->Shot("room4-spot-centre" + size);
         for (const char* spot : {"Table", "Cannon", "Orrery", "Door"}) {
-            this->WalkTo(std::string(spot) + " Spot");
+            Visit(std::string(spot) + " Spot");
             this->Shot("room4-spot-" + std::string(spot) + size);
             this->GoBack();
         }
-        this->WalkTo("Teleporter Spot");
+        Visit("Teleporter Spot");
         this->Shot("room4-spot-Teleporter" + size);
         this->GoBack();
-        this->WalkTo("Pad Spot");
+        Visit("Pad Spot");
         this->Shot("room4-spot-Pad" + size);
     }
 };

@@ -77,17 +77,16 @@ for i, (name, color, number, icon) in enumerate(PIECES):
 piece_ids = ["piece" + n for n, _, _, _ in PIECES]
 
 
-def calc_key(label, digits_shown, op, value, z, y):
+def calc_key(label, op, value, z, y):
+    """A key whose label (the figures it adds, or an arrow) is raised on its modelled cap."""
     kid = "calcKey" + label
-    faces = [pic("Label %d" % j, None, p, (0.025, 0, (j - (len(digits_shown) - 1) / 2) * 0.032), 0.045,
-                 (0.1, 0.1, 0.12, 1), (0, 270, 0)) for j, p in enumerate(digits_shown)]
     return obj("Key " + label, (-2.77, y, z), oid=kid, components=[
         comp("RoomObject", roomController=R, objectActions=[kid + "Press"]),
         with_next(comp("EnterCalculator", kid + "Press", calculator="calculator", operation=op, value=value),
                   kid + "Click", "saveCalc", checkers=["atTable"]),
         sound(kid + "Click", "MetalClick")],
         children=[drawn("Cap", "Key %s Cap" % label),
-                  obj("Face", children=faces), collider("Touch", None, (0.04, 0.075, 0.115))])
+                  collider("Touch", None, (0.04, 0.075, 0.115))])
 
 
 table = obj("Table", children=[
@@ -113,10 +112,10 @@ table = obj("Table", children=[
         children=[drawn("Case", "Calculator")] + [
                   pic("Digit %d" % i, "calcD%d" % i, None, (-2.765, 1.11, CALC_Z + (i - 1) * 0.1), 0.1, (0.95, 0.9, 0.6, 1), (0, 270, 0))
                   for i in range(3)] + [
-                  calc_key("100", [digit(1), digit(0), digit(0)], "ADD", 100, CALC_Z - 0.13, 0.98),
-                  calc_key("10", [digit(1), digit(0)], "ADD", 10, CALC_Z, 0.98),
-                  calc_key("1", [digit(1)], "ADD", 1, CALC_Z + 0.13, 0.98),
-                  calc_key("Clear", ["Pictures/ArrowLeft"], "RESET", 0, CALC_Z, 0.88)]),
+                  calc_key("100", "ADD", 100, CALC_Z - 0.13, 0.98),
+                  calc_key("10", "ADD", 10, CALC_Z, 0.98),
+                  calc_key("1", "ADD", 1, CALC_Z + 0.13, 0.98),
+                  calc_key("Clear", "RESET", 0, CALC_Z, 0.88)]),
 ])
 
 # --- the cannon, the cage out of reach, the grate and the magnet (east side) ---
@@ -154,12 +153,11 @@ cannon = obj("Cannon Works", children=[
         comp("BoxCollider", size=[0.4, 0.4, 0.4], isTrigger=True),
         comp("ColliderDetector", "cageHit", roomController=R, objectActions=["cageDown"]),
         with_next(sound("cageDown", "MetalClick"), "cageGone", "keyDrops", "saveCageDown"),
-        comp("DeactivateObject", "cageGone", boolValuesStruct=[{"gObject": "cage", "value": False}, {"gObject": "cageChain", "value": False},
+        comp("DeactivateObject", "cageGone", boolValuesStruct=[{"gObject": "cage", "value": False},
                                                                {"gObject": "ironKey", "value": True}]),
         save_progress("saveCageDown", "cageDown")],
         children=[drawn("Bars", "Cage")]),
     drawn("Beam", "Cage Beam", (CAGE[0], 2.9, CAGE[2])),
-    drawn("Chain", "Cage Chain", (CAGE[0], 2.72, CAGE[2]), oid="cageChain"),
     # the grate keeps what falls behind it out of reach; the magnet draws iron out through its gap
     obj("Grate", children=[drawn("Bars", "Grate")]),
     obj("Iron Key", CAGE, oid="ironKey", active=False, tag="Uninteractable", components=[
@@ -224,8 +222,6 @@ teleporter = obj("Teleporter Wall", children=[
         comp("RoomObject", roomController=R, colliders=["caseGlassTouch"], objectActions=["glassKnock"]),
         sound("glassKnock", "MetalClick")],
         children=[mesh("Pane", "Box", "glassMat", (0, 0, 0), (0.62, 0.9, 0.02)),
-                  mesh("Left Pane", "Box", "glassMat", (-0.31, 0, 0.31), (0.01, 0.9, 0.62)),
-                  mesh("Right Pane", "Box", "glassMat", (0.31, 0, 0.31), (0.01, 0.9, 0.62)),
                   collider("Touch", "caseGlassTouch", (0.62, 0.9, 0.05))]),
     obj("Crystal Parent", (CASE_PAD[0], CASE_PAD[1] + 0.12, CASE_PAD[2]), oid="crystalParent", components=[
         comp("RoomObject", roomController=R, objectActions=["takeCrystal"]),
@@ -265,8 +261,7 @@ teleporter = obj("Teleporter Wall", children=[
                      clampX=GAUGE_STOPS, scaleX=0.04, scaleYStart=0.5, scaleYMultiplier=0.08, sliderDistFromCenter=-GAUGE_STOPS[0],
                      intValuesStruct=[{"key": "value", "value": 0}], objectActions=["gaugeClick", "saveGauge"]),
                 sound("gaugeClick", "MetalClick"), save_values("saveGauge", [("gauge", "gauge")])],
-                children=[drawn("Knob", "Gauge Knob"), collider("Touch", None, (0.08, 0.12, 0.05))])]
-            + [pic("Stop %d" % i, None, digit(i), (x, -0.08, 0), 0.05, (0.95, 0.9, 0.7, 1)) for i, x in enumerate(GAUGE_STOPS)]),
+                children=[drawn("Knob", "Gauge Knob"), collider("Touch", None, (0.08, 0.12, 0.05))])]),
         obj("Gauge Bar", (-0.33, -0.05, -0.01), oid="gaugeBar", scale=(0.04, 0.04, 1), children=[
             drawn("Fill", "Gauge Fill")]),
         obj("Send Button", (0.3, -0.12, -0.02), oid="sendButton", components=[
@@ -413,7 +408,7 @@ loader = obj("Room Loader", components=[
     comp("ProgressLoader", "loadedLoader", progressKey="cannonLoaded", trueActions=["restoreLoaded"]),
     comp("SetBoolValue", "restoreLoaded", boolSetterStruct=[{"roomObject": "cannonFire", "key": "loaded", "value": True}]),
     comp("ProgressLoader", "cageLoader", progressKey="cageDown", trueActions=["restoreCage", "restoreKeyFallen", "restoreKeyLoose"]),
-    comp("DeactivateObject", "restoreCage", boolValuesStruct=[{"gObject": "cage", "value": False}, {"gObject": "cageChain", "value": False},
+    comp("DeactivateObject", "restoreCage", boolValuesStruct=[{"gObject": "cage", "value": False},
                                                               {"gObject": "ironKey", "value": True}]),
     comp("SetObjectTransform", "restoreKeyFallen", targetObject="ironKey", targetPos=KEY_FALLEN, targetRot=[0, 0, 0]),
     comp("SetIsKinematic", "restoreKeyLoose", roomController=R, kinematicsStruct=[{"rb": "keyBody", "isKinematic": False}]),

@@ -84,7 +84,7 @@ def lights():
 
 
 # movers that go away, appear later or never rest where they are baked leave no baked shadow
-NO_SHADOW = ["Chart Piece", "Cannon Ball", "Cage", "Cage Chain", "Iron Key", "Star Crystal", "Console Lid",
+NO_SHADOW = ["Chart Piece", "Cannon Ball", "Cage", "Iron Key", "Star Crystal", "Console Lid",
              "Gauge Fill", "Red Planet", "Green Planet", "Blue Planet", "Rail Star", "Star Projector", "Hanging Lamp"]
 
 

@@ -27,8 +27,29 @@ PLACES = {"Chart Board": ((-2.45, 0.82, -0.2), 0), "Calculator": ((0, 0, 0), 0),
           "Bolt Guide": ((2.93, 1.15, -1.55), 180), "Room 4 Corridor": ((0, 0, 0), 0)}
 PLACES.update({name: (pos, 0) for name, pos in KEYS.items()})
 
+GAUGE_STOPS = [-0.21, -0.07, 0.07, 0.21]  # as the room file's gauge
 # the grate's bars: one left out where the magnet draws the key through
 GRATE_GAP = 4
+
+
+# seven-segment figures, raised from a face: which segments light for each digit
+SEGMENTS = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd"}
+
+
+def _figure(b, digit, centre, right, material, w=0.016, h=0.03, t=0.004, relief=0.002):
+    """Raises `digit` as bars on a face. `right` is the axis running to the reader's right
+    ("+x" on a face seen from -z, "+z" on one seen from +x); the face's normal is the other
+    horizontal axis, up is y."""
+    cx, cy, cz = centre
+    spots = {"a": (0, h / 2, True), "g": (0, 0, True), "d": (0, -h / 2, True), "f": (-w / 2, h / 4, False),
+             "b": (w / 2, h / 4, False), "e": (-w / 2, -h / 4, False), "c": (w / 2, -h / 4, False)}
+    for seg in SEGMENTS[digit]:
+        u, v, across = spots[seg]
+        su, sv = (w + t, t) if across else (t, h / 2 + t)
+        if right == "+x":
+            b.add(board((su, sv, relief), (cx + u, cy + v, cz), bevel=0.0005), material)
+        else:
+            b.add(board((relief, sv, su), (cx, cy + v, cz + u), bevel=0.0005), material)
 
 
 def _done(b):
@@ -51,7 +72,7 @@ def calculator():
     b.add(board((0.08, 0.4, 0.42), (x, 1.005, CALC_Z), bevel=0.008), "Walnut", grain_axis=1)
     b.add(board((0.1, 0.02, 0.44), (x, 1.215, CALC_Z), bevel=0.005), "Brass")
     b.add(board((0.1, 0.015, 0.44), (x, 0.8125, CALC_Z), bevel=0.004), "Brass")
-    b.add(board((0.01, 0.12, 0.34), (-2.775, 1.11, CALC_Z), bevel=0.001), "Ink")
+    b.add(board((0.01, 0.12, 0.34), (-2.775, 1.11, CALC_Z), bevel=0.001), "Iron")
     for part in frame(0.36, 0.14, 0.012, 0.012, (-2.774, 1.11, CALC_Z), facing="-x"):
         b.add(part, "Brass")
     for sy in (-1, 1):
@@ -60,9 +81,21 @@ def calculator():
     return _done(b)
 
 
+KEY_LABELS = {"Key 100 Cap": [1, 0, 0], "Key 10 Cap": [1, 0], "Key 1 Cap": [1], "Key Clear Cap": []}
+
+
 def key_cap(name):
+    """A cream key with its label raised in ink: the figures it adds, or the clear key's arrow."""
     b = Builder(name)
     b.add(board((0.03, 0.07, 0.11), (0.005, 0, 0), bevel=0.007), "Trim Paint")
+    digits = KEY_LABELS[name]
+    for j, d in enumerate(digits):
+        _figure(b, d, (0.021, 0, (j - (len(digits) - 1) / 2) * 0.026), "+z", "Ink")
+    if not digits:  # an arrow pointing left, toward -z
+        b.add(board((0.002, 0.005, 0.032), (0.021, 0, 0.002), bevel=0.0005), "Ink")
+        for tilt in (40, -40):
+            b.add(board((0.002, 0.005, 0.014), (0.021, 0.0045 if tilt < 0 else -0.0045, -0.01), bevel=0.0005,
+                        rot_x=tilt), "Ink")
     return _done(b)
 
 
@@ -135,8 +168,8 @@ def crystal_case():
     b.add(board((0.6, 0.9, 0.04), (0, 1.3, 0.35), bevel=0.006), "Walnut", grain_axis=1)
     b.add(board((0.66, 0.04, 0.7), (0, 1.77, 0.02), bevel=0.008), "Walnut")
     for sx in (-1, 1):
-        for z in (-0.3, 0.33):
-            b.add(rod(0.012, 0.86, (sx * 0.31, 1.32, z), "y", 10), "Brass", smooth=True)
+        b.add(board((0.03, 0.86, 0.64), (sx * 0.3, 1.32, 0.02), bevel=0.005), "Walnut", grain_axis=1)
+        b.add(rod(0.012, 0.86, (sx * 0.31, 1.32, -0.3), "y", 10), "Brass", smooth=True)
     b.add(board((0.64, 0.03, 0.04), (0, 0.885, -0.3), bevel=0.005), "Brass")
     _pad(b, 0.95)
     return _done(b)
@@ -154,8 +187,10 @@ def console():
     b = Builder("Console")
     b.add(board((0.9, 0.6, 0.15), (0, 0, 0.075), bevel=0.012), "Walnut")
     b.add(board((0.8, 0.5, 0.006), (0, 0, 0.0), bevel=0.002), "Iron")
-    b.add(board((0.5, 0.03, 0.01), (0.05, 0.12, -0.002), bevel=0.003), "Ink")
-    b.add(board((0.06, 0.27, 0.006), (-0.33, 0.075, -0.003), bevel=0.002), "Ink")
+    b.add(board((0.5, 0.03, 0.01), (0.05, 0.12, -0.002), bevel=0.003), "Iron")
+    b.add(board((0.06, 0.27, 0.006), (-0.33, 0.075, -0.003), bevel=0.002), "Iron")
+    for i, x in enumerate(GAUGE_STOPS):  # the gauge's power under each of its stops
+        _figure(b, i, (0.05 + x, 0.04, -0.004), "+x", "Trim Paint", w=0.014, h=0.026)
     for part in frame(0.92, 0.62, 0.025, 0.02, (0, 0, 0.005), facing="-z"):
         b.add(part, "Brass")
     return _done(b)

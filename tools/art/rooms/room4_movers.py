@@ -1,6 +1,6 @@
 """Room 4's things that move, turn, glide or go away in play, lit at run time over baked
 occlusion: the star-chart pieces, the cannon (carriage, barrel, fire knob) and its ball, the
-cage and its chain, the iron key, the magnet switch's lever, the star crystal, the console's
+cage on its chain, the iron key, the magnet switch's lever, the star crystal, the console's
 lid, the gauge's knob and light, the globe, the planets, the stars of the star train, the star
 projector, the hanging lamp, the door and its bolt. Written for Blender 3.4.
 
@@ -15,7 +15,7 @@ from hm_art.shapes import Builder, board, cylinder, lathe, ring, rod, sphere, sp
 
 PLACES = {"Chart Piece": ((-2.18, 0.82, 0.08), 0), "Cannon Carriage": ((1.3, 0.95, 0.2), 0),
           "Cannon Barrel": ((1.3, 1.09, 0.2), 0), "Fire Knob": ((1.48, 1.27, 0.1), 0),
-          "Cannon Ball": ((20.0, 0, 20.0), 0), "Cage": ((2.3, 2.45, 2.3), 0), "Cage Chain": ((2.3, 2.72, 2.3), 0),
+          "Cannon Ball": ((20.0, 0, 20.0), 0), "Cage": ((2.3, 2.45, 2.3), 0),
           "Iron Key": ((2.5, 0.25, 1.6), 0), "Switch Lever": ((2.93, 1.2, 1.0), 0),
           "Star Crystal": ((-1.5, 1.07, 2.6), 0), "Console Lid": ((-0.1, 1.05, 2.79), 0),
           "Gauge Knob": ((-0.26, 1.17, 2.83), 0), "Gauge Fill": ((24.0, 0, 20.0), 0),
@@ -37,9 +37,9 @@ def chart_piece():
 
 def cannon_carriage():
     b = Builder("Cannon Carriage")
-    b.add(board((0.22, 0.05, 0.3), (0, 0.045, 0), bevel=0.008), "Walnut")
+    b.add(board((0.22, 0.05, 0.3), (0, 0.045, 0), bevel=0.008), "Iron")
     for sx in (-1, 1):
-        b.add(board((0.03, 0.13, 0.26), (sx * 0.09, 0.12, -0.01), bevel=0.006), "Walnut")
+        b.add(board((0.03, 0.13, 0.26), (sx * 0.09, 0.12, -0.01), bevel=0.006), "Iron")
         for sz in (-1, 1):
             b.add(cylinder(0.04, 0.025, (sx * 0.125, 0.04, sz * 0.1), segments=18, rot_z=90, bevel=0.005), "Iron",
                   smooth=True)
@@ -64,7 +64,7 @@ def cannon_barrel():
 
 def fire_knob():
     b = Builder("Fire Knob")
-    b.add(rod(0.012, 0.03, (0, -0.005, 0), "y", 10), "Brass", smooth=True)
+    b.add(rod(0.012, 0.03, (0, -0.005, 0), "y", 10), "Red Paint", smooth=True)
     b.add(sphere(0.035, (0, 0.04, 0), segments=20, rings=10), "Red Paint", smooth=True)
     return _done(b)
 
@@ -88,15 +88,10 @@ def cage():
     b.add(ring(0.1, 0.006, (0, 0.06, 0), segments=32, sides=6), "Iron", smooth=True)
     b.add(lathe([(0.0, 0.15), (0.08, 0.15), (0.04, 0.2), (0.0, 0.21)], (0, 0, 0), segments=16), "Iron", smooth=True)
     b.add(ring(0.015, 0.004, (0, 0.225, 0), segments=12, sides=6, rot_x=90), "Iron", smooth=True)
-    return _done(b)
-
-
-def cage_chain():
-    b = Builder("Cage Chain")
-    n = 12
+    n = 8  # the chain up to the beam's eye
     for i in range(n):
-        y = -0.13 + 0.26 * i / (n - 1)
-        turn = {"rot_x": 90} if i % 2 == 0 else {"rot_z": 90}
+        y = 0.245 + 0.145 * i / (n - 1)
+        turn = {"rot_x": 90} if i % 2 else {"rot_z": 90}
         b.add(ring(0.011, 0.0028, (0, y, 0), segments=10, sides=5, **turn), "Iron", smooth=True)
     return _done(b)
 
@@ -115,7 +110,7 @@ def switch_lever():
     b = Builder("Switch Lever")
     b.add(board((0.02, 0.09, 0.02), (0.01, 0.04, 0), bevel=0.004), "Brass")
     b.add(board((0.14, 0.022, 0.022), (-0.05, 0.08, 0), bevel=0.005), "Brass")
-    b.add(sphere(0.022, (-0.12, 0.08, 0), segments=16, rings=8), "Red Paint", smooth=True)
+    b.add(sphere(0.022, (-0.12, 0.08, 0), segments=16, rings=8), "Brass", smooth=True)
     return _done(b)
 
 
@@ -140,7 +135,7 @@ def gauge_knob():
     b = Builder("Gauge Knob")
     b.add(board((0.05, 0.08, 0.03), (0, 0, -0.01), bevel=0.008), "Brass")
     for y in (-0.02, 0.0, 0.02):
-        b.add(board((0.052, 0.006, 0.006), (0, y, -0.026), bevel=0.002), "Iron")
+        b.add(board((0.052, 0.006, 0.006), (0, y, -0.026), bevel=0.002), "Brass")
     return _done(b)
 
 
@@ -155,7 +150,6 @@ def gauge_fill():
 def globe():
     b = Builder("Globe")
     b.add(sphere(0.168, (0, 0, 0), segments=36, rings=18), "Globe Map", uv_fn=sphere_uv((0, 0, 0)), smooth=True)
-    b.add(rod(0.006, 0.36, (0, 0, 0), "y", 8), "Brass", smooth=True)
     return _done(b)
 
 
@@ -176,7 +170,7 @@ def star_projector():
     b = Builder("Star Projector")
     b.add(sphere(0.08, (0, 0, 0), segments=20, rings=10), "Brass", smooth=True)
     for i in range(4):
-        b.add(board((0.9, 0.02, 0.08), (0, 0, 0), bevel=0.006, rot_y=45 * i), "Walnut")
+        b.add(board((0.9, 0.02, 0.08), (0, 0, 0), bevel=0.006, rot_y=45 * i), "Brass")
     b.add(rod(0.012, 0.2, (0, 0.1, 0), "y", 10), "Brass", smooth=True)
     b.add(cylinder(0.05, 0.012, (0, 0.194, 0), segments=16, bevel=0.003), "Brass", smooth=True)
     return _done(b)
@@ -185,7 +179,7 @@ def star_projector():
 def hanging_lamp():
     b = Builder("Hanging Lamp")
     b.add(cylinder(0.04, 0.012, (0, 0.014, 0), segments=16, bevel=0.003), "Brass", smooth=True)
-    b.add(rod(0.006, 0.7, (0, -0.35, 0), "y", 8), "Fabric", smooth=True)
+    b.add(rod(0.006, 0.7, (0, -0.35, 0), "y", 8), "Brass", smooth=True)
     b.add(lathe([(0.008, -0.69), (0.03, -0.71), (0.05, -0.73), (0.045, -0.745), (0.0, -0.745)], (0, 0, 0),
                 segments=20), "Brass", smooth=True)
     b.add(sphere(0.08, (0, -0.82, 0), segments=20, rings=10, stretch=1.2), "Lamp Glow", smooth=True)
@@ -207,8 +201,8 @@ def door():
         b.add(rod(0.015, 0.14, (0, y, 0.0), "y", 10), "Brass", smooth=True)
     # the keeper the bolt shoots into
     for sy in (-1, 1):
-        b.add(board((0.07, 0.012, 0.025), (-0.065, 1.15 + sy * 0.027, -0.12), bevel=0.003), "Iron")
-    b.add(board((0.012, 0.066, 0.025), (-0.1, 1.15, -0.12), bevel=0.003), "Iron")
+        b.add(board((0.07, 0.012, 0.025), (-0.065, 1.15 + sy * 0.027, -0.12), bevel=0.003), "Brass")
+    b.add(board((0.012, 0.066, 0.025), (-0.1, 1.15, -0.12), bevel=0.003), "Brass")
     return _done(b)
 
 
@@ -221,7 +215,7 @@ def bolt():
 
 
 def build_all():
-    return [chart_piece(), cannon_carriage(), cannon_barrel(), fire_knob(), cannon_ball(), cage(), cage_chain(),
+    return [chart_piece(), cannon_carriage(), cannon_barrel(), fire_knob(), cannon_ball(), cage(),
             iron_key(), switch_lever(), star_crystal(), console_lid(), gauge_knob(), gauge_fill(), globe(),
             planet("Red Planet", "Planet Red", 0.03), planet("Green Planet", "Planet Green", 0.04),
             planet("Blue Planet", "Planet Blue", 0.05), rail_star(), star_projector(), hanging_lamp(), door(), bolt()]
