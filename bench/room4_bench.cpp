@@ -1,8 +1,7 @@
 // A frame of Room 4, the busiest room, at 1280x720 with everything that moves on its own at
 // once: the star projector, the swaying lamp, the orrery's planets, the star train on its rail,
-// the magnet pulling the loose key, and a cannon ball in flight; and the heap allocations of a
-// frame in which the player does nothing (the room's own motion goes on). Headless on SDL's
-// offscreen driver.
+// the magnet pulling the loose key, and a cannon ball in flight. Headless on SDL's offscreen
+// driver. (Its idle-frame allocations and draw calls at rest are in game_scene_bench.)
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -12,7 +11,6 @@
 #include "core/game_manager.h"
 #include "core/interactable.h"
 #include "core/object_action.h"
-#include "counting_allocator.h"
 #include "devices/cannon.h"
 #include "devices/magnet.h"
 #include "devices/mover_loop.h"
@@ -31,7 +29,6 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSettleFrames = 120;
-constexpr int kIdleFrames = 200;
 
 template <class T> T* On(Runtime& runtime, const char* name) {
     SceneObject* o = runtime.FindObject(name);
@@ -92,28 +89,5 @@ void BM_Room4FrameWithEverythingMoving(benchmark::State& state) {
                   bench::Fixed(spent.count() / static_cast<double>(state.iterations()), 2) + " ms");
 }
 BENCHMARK(BM_Room4FrameWithEverythingMoving)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-void BM_Room4IdleFrameAllocations(benchmark::State& state) {
-    Runtime runtime;
-    if (!OpenRoom4(runtime)) {
-        state.SkipWithError("no GL window");
-        return;
-    }
-    bench::AllocationCount used;
-    for (auto _ : state) {
-        bench::AllocationCount before = bench::Allocations();
-        runtime.RunFrames(kIdleFrames);
-        glFinish();
-        used = bench::Allocations() - before;
-    }
-    double game = static_cast<double>(used.cppNew) / kIdleFrames;
-    state.counters["gameAllocsPerFrame"] = game;
-    state.counters["drawCalls"] = Renderer::Get().stats().drawCalls;
-    bench::Figure("Allocations an idle frame, Room 4", "game code " + bench::Fixed(game, 1) + ", total " +
-                  bench::Fixed(static_cast<double>(used.total) / kIdleFrames, 1) + " (over " +
-                  std::to_string(kIdleFrames) + " frames)");
-    bench::Figure("Draw calls a frame, Room 4 at rest", std::to_string(Renderer::Get().stats().drawCalls));
-}
-BENCHMARK(BM_Room4IdleFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
