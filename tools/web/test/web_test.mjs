@@ -122,9 +122,9 @@ async function stepUntil(page, done, frames = 1200) {
 // Replays the recorded touches: each lands between the same two frames as in the desktop run.
 // Positions were recorded in game pixels from the bottom-left of the recorded screen; the page
 // takes CSS pixels from the top-left of a viewport of that size. At a device pixel ratio of
-// one half the game draws a quarter of the pixels but measures everything alike (a CSS pixel
-// stays a density-independent pixel, and drags and layout follow the screen's size), so it
-// plays the same and draws faster.
+// one quarter the game draws a sixteenth of the pixels but measures everything alike (a CSS
+// pixel stays a density-independent pixel, and drags and layout follow the screen's size), so
+// it plays the same and draws faster: drawing is most of the replay's time in software GL.
 async function replayTouches(page, events, viewport) {
   const cdp = await page.createCDPSession();
   const last = new Map();
@@ -290,10 +290,10 @@ async function main() {
     rmSync(profile, { recursive: true, force: true });
     browser = await launch(profile);
     const events = readTape(readFileSync(options.touches, 'utf8'));
-    const half = { width: events[0].width, height: events[0].height, deviceScaleFactor: 0.5, hasTouch: true };
-    let page = await openGame(browser, base + '?step&level=1', half);
+    const replayView = { width: events[0].width, height: events[0].height, deviceScaleFactor: 0.25, hasTouch: true };
+    let page = await openGame(browser, base + '?step&level=1', replayView);
     check(!(await shown(page, 'Normal Panel')), 'the completion panel is not shown at the start');
-    await replayTouches(page, events, half);
+    await replayTouches(page, events, replayView);
     note('touches done');
     for (let i = 0; i < 60 && !(await shown(page, 'Normal Panel')); ++i) await step(page, 30);
     check(await shown(page, 'Normal Panel'), 'Room 1 played by touches to its completion panel',
@@ -304,20 +304,20 @@ async function main() {
     const room2 = '/' + JSON.parse(readFileSync(join(dir, 'packages.json'), 'utf8')).packages['Room 2'].file;
     const cdp = await page.createCDPSession();
     server.refuse = (path) => path === room2;
-    await tapObject(page, cdp, 'Next Level Button', half);
+    await tapObject(page, cdp, 'Next Level Button', replayView);
     const refusedShown = await stepUntil(page, () => shown(page, 'Download/Buttons'));
     check(refusedShown, 'a refused room package says so and offers to try again or go back',
       refusedShown ? '' : 'no failure shown');
     if (refusedShown) {
       if (options.screenshots) await page.screenshot({ path: join(options.screenshots, 'web-package-refused.png') });
-      await tapObject(page, cdp, 'Download/Buttons/Back Button', half);
+      await tapObject(page, cdp, 'Download/Buttons/Back Button', replayView);
       await step(page, 60);
       check(await shown(page, 'Normal Panel') && !(await shown(page, 'Fade Panel')),
         'back from the refused package shows the completed room again');
     }
     server.refuse = null;
     const before2 = server.served.get(room2) || 0;
-    await tapObject(page, cdp, 'Next Level Button', half);
+    await tapObject(page, cdp, 'Next Level Button', replayView);
     const inRoom2 = await stepUntil(page, async () => (await shown(page, 'Room 2')) && (await shown(page, 'Inventory Button')));
     check(inRoom2 && (server.served.get(room2) || 0) === before2 + 1, 'Room 2 opens once its package is fetched',
       `${(server.served.get(room2) || 0) - before2} fetches of ${room2}`);
@@ -330,7 +330,7 @@ async function main() {
 
     // The same profile opened again: the data folder comes back from IndexedDB as it was.
     browser = await launch(profile);
-    page = await openGame(browser, base + '?step&level=1', half);
+    page = await openGame(browser, base + '?step&level=1', replayView);
     const after = await dataFiles(page);
     const progressAfter = await storeValue(page, 'HollowmereMain');
     let pack = -1;
