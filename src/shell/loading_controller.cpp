@@ -93,6 +93,7 @@ platform::Routine LoadingController::FadeOutThenLoad(std::string sceneName) {
     co_await FadeOut();
     co_await FetchSceneAssets(sceneName);
     if (abandoned_) {
+        LoadAbandoned();
         co_await FadeBackIn();
         co_return;
     }
@@ -104,6 +105,7 @@ platform::Routine LoadingController::FadeOutThenLoadInBackground(std::string sce
     co_await FadeOut();
     co_await FetchSceneAssets(sceneName);
     if (abandoned_) {
+        LoadAbandoned();
         co_await FadeBackIn();
         co_return;
     }
@@ -113,17 +115,7 @@ platform::Routine LoadingController::FadeOutThenLoadInBackground(std::string sce
 
 platform::Routine LoadingController::FadeOutThenIn() {
     co_await FadeOut();
-    SetAlpha(1);
-    co_await platform::NextFrame{};
-    float alpha = 0;
-    while (true) {
-        alpha = Advance(alpha, platform::Time::deltaTime(), speed_);
-        if (alpha >= 1) break;
-        SetAlpha(1 - alpha);
-        co_await platform::NextFrame{};
-    }
-    panel->SetActive(false);
-    leaving_ = false;
+    co_await FadeBackIn();
 }
 
 // Takes no frame when the package is there (always so on the desktop). Otherwise waits, with
@@ -165,9 +157,10 @@ DownloadPanel* LoadingController::ShowDownload() {
     return download_;
 }
 
-// Back from a level that could not be fetched: the scene as it was, taking input again.
+// From black back into this scene as it was, taking input again.
 platform::Routine LoadingController::FadeBackIn() {
-    LoadAbandoned();
+    SetAlpha(1);
+    co_await platform::NextFrame{};
     float alpha = 0;
     while (true) {
         alpha = Advance(alpha, platform::Time::deltaTime(), speed_);

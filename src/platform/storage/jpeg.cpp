@@ -2,11 +2,11 @@
 #include "platform/storage/jpeg.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/png.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdint>
 #include <vector>
@@ -51,17 +51,8 @@ bool SaveJpeg(const std::string& absolutePath, const Image& image, int quality) 
 
 std::optional<Image> LoadJpeg(const std::string& absolutePath) {
     std::optional<std::vector<std::uint8_t>> data = ReadFileAt(absolutePath);
-    if (!data || !HasJpegSignature(*data) || data->size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    stbi_set_flip_vertically_on_load(0);
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(data->data(), static_cast<int>(data->size()), &width, &height, &channels, 4);
-    if (!pixels) return std::nullopt;
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-    stbi_image_free(pixels);
-    return image;
+    if (!data || !HasJpegSignature(*data)) return std::nullopt;
+    return DecodeAnyPicture(*data);
 }
 
 }  // namespace platform

@@ -41,7 +41,12 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
 }
 
 std::optional<Image> DecodePng(const std::vector<std::uint8_t>& data) {
-    if (!HasPngSignature(data) || data.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    if (!HasPngSignature(data)) return std::nullopt;
+    return DecodeAnyPicture(data);
+}
+
+std::optional<Image> DecodeAnyPicture(const std::vector<std::uint8_t>& data) {
+    if (data.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
     stbi_set_flip_vertically_on_load(0);
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width,

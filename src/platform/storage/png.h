@@ -18,6 +18,10 @@ std::vector<std::uint8_t> EncodePng(const Image& image);
 // Nothing for data that is not a PNG or is damaged.
 std::optional<Image> DecodePng(const std::vector<std::uint8_t>& data);
 
+// Any picture stb reads (PNG, JPEG) as 8-bit RGBA; nothing for data it cannot read. The
+// format checks are the callers'.
+std::optional<Image> DecodeAnyPicture(const std::vector<std::uint8_t>& data);
+
 // Absolute paths, for the asset loader and tools; game code saves under the data directory with
 // EncodePng and WriteFile. SavePng replaces the file atomically.
 bool SavePng(const std::string& absolutePath, const Image& image);
