@@ -326,10 +326,10 @@ exit_spot = obj("Exit Spot", (1.6, 0.01, 4.0), oid="exitSpot", components=[
 # --- where the hero stands ---
 points = obj("Spot Points", children=[
     point("centrePoint", "Centre Point", (-0.15, 1.6, -2.1), (10, 0, 0)),
-    point("windowPoint", "Window Point", (-1.2, 1.5, 1.35), (12, 0, 0)),
+    point("windowPoint", "Window Point", (-1.2, 1.5, 1.15), (12, 0, 0)),
     point("deskPoint", "Desk Point", (-1.75, 1.5, -0.3), (12, 270, 0)),
     point("chestPoint", "Chest Point", (0.5, 1.4, -0.3), (12, 90, 0)),
-    point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 5, 0)),
+    point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 8, 0)),
     point("exitPoint", "Exit Point", (1.6, 1.6, 4.5), (0, 0, 0))])
 spots = obj("Spots", children=[
     spot("centreSpot", "Centre Spot", (-0.15, 0.01, -2.1), "centrePoint", 0, rotatable=True, min_y=300, max_y=60),
