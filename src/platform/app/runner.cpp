@@ -141,6 +141,7 @@ struct Runner::Tapes {
     std::unique_ptr<Monkey> monkey;
     std::vector<MonkeyLeg> legs;
     size_t leg = 0;
+    int legsTaken = 0;
     std::string scene;  // the scene the monkey last saw, for its log
 };
 
@@ -205,7 +206,16 @@ bool Runner::Start() {
 }
 
 bool Runner::Step() {
-    if (QuitRequested()) return false;
+    if (QuitRequested()) {
+        if (!tapes_->monkey && !tapes_->player) return false;
+        // A monkey carries on where a player would have left the game, with its next leg; a
+        // replay of its run goes on as the tape says.
+        ClearQuitRequest();
+        if (tapes_->monkey) {
+            Log("monkey: frame " + std::to_string(frame_) + ", the game asked to quit");
+            NextLeg();
+        }
+    }
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
     if (!tapes_->player) FeedTaps(frame_);
     if (tapes_->monkey) FeedMonkey();
@@ -239,11 +249,17 @@ void Runner::FeedMonkey() {
     const MonkeyLeg& current = tapes_->legs[tapes_->leg];
     int intoLeg = frame_ % kMonkeyFramesPerLeg;
     if (intoLeg == 0) {
-        if (frame_ > kMonkeyFramesPerLeg) tapes_->leg = (tapes_->leg + 1) % tapes_->legs.size();
-        NoteLegStep(tapes_->legs[tapes_->leg].name);
+        NextLeg();
     } else if (intoLeg == kMonkeyLaterFrame && current.later) {
         NoteLegStep(current.name + kLaterSuffix);
     }
+}
+
+// The first leg is the one the seed chose; each later call moves on by one.
+void Runner::NextLeg() {
+    if (tapes_->legs.empty()) return;
+    if (tapes_->legsTaken++ > 0) tapes_->leg = (tapes_->leg + 1) % tapes_->legs.size();
+    NoteLegStep(tapes_->legs[tapes_->leg].name);
 }
 
 // A leg's step by its tape name; a name that is no leg's is a scene (as older tapes have them).

@@ -64,6 +64,7 @@ private:
     void FeedTaps(int frame);
     void FeedMonkey();
     void ResizeScreen(int width, int height);
+    void NextLeg();
     void NoteLegStep(const std::string& step);
     void TakeLegStep(const std::string& step);
     void Pace();
