@@ -21,17 +21,20 @@ WEB_TEST := tools/web/test
 ART_PACKAGES := blender python3-numpy
 
 # Checked runs, each in a build folder of its own: `make fuzz` (FUZZ_SECONDS per harness, all at
-# once) and `make test-asan` (the whole suite under AddressSanitizer and UBSan; JOBS=4 keeps it
-# to four processes on a shared machine).
+# once), `make test-asan` (the whole suite under AddressSanitizer and UBSan; JOBS=4 keeps it
+# to four processes on a shared machine) and `make monkey-asan` (MONKEY_FRAMES of random input
+# for each of MONKEY_SEEDS under the same sanitizers).
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 ASAN_BUILD ?= build-asan
+MONKEY_SEEDS ?= 1 2 3 4
+MONKEY_FRAMES ?= 25000
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps install-packages build run test check refresh-tapes bench art clean fuzz test-asan web-deps web serve-web test-web bench-web
+.PHONY: deps install-packages build run test check refresh-tapes bench art clean fuzz build-asan test-asan monkey-asan web-deps web serve-web test-web bench-web
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -71,11 +74,17 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j$$(nproc) --target $$(cd fuzz && ls *_fuzz.cpp | sed 's/\.cpp$$//')
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test-asan: deps
+build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DHM_SANITIZE=ON
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+test-asan: build-asan
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(SANITIZER_ENV) \
 	  ctest --output-on-failure -j$(JOBS) --timeout 900
+
+# Monkey runs of the sanitizer build, one process a seed side by side (see tools/monkey/run).
+monkey-asan: build-asan
+	$(SANITIZER_ENV) tools/monkey/run $(ASAN_BUILD) "$(MONKEY_SEEDS)" $(MONKEY_FRAMES)
 
 bench: build
 	$(BUILD)/hollowmere_bench

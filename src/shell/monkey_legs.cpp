@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "panels/game_complete_controller.h"
+#include "platform/app/services.h"
 #include "platform/scene/runtime.h"
 #include "shell/map_manager.h"
 #include "shell/scene_names.h"
@@ -40,12 +41,17 @@ void EndLevel(int level) {
     if (level == 0) {
         auto* manager = platform::Runtime::Get().FindInstance<TutorialManager>();
         if (manager && manager->tutorialController && manager->tutorialController->hero &&
-            !manager->tutorialCompleteController->panelShown())
+            !manager->tutorialCompleteController->panelShown()) {
+            platform::Log("monkey: the tutorial ends");
             manager->tutorialCompleteController->LevelCompleted(0);
+        }
         return;
     }
     auto* manager = platform::Runtime::Get().FindInstance<GameManager>();
-    if (manager && manager->hero() && !manager->levelCompleted()) manager->LevelCompleted(level);
+    if (manager && manager->hero() && !manager->levelCompleted()) {
+        platform::Log("monkey: level " + std::to_string(level) + " ends");
+        manager->LevelCompleted(level);
+    }
 }
 
 }  // namespace
