@@ -42,6 +42,8 @@ protected:
     void TouchDown(bool hit) override;
     void DragStep() override;
     void ReleaseStep() override;
+    // The whole view aims the cannon; a touch anywhere is its, so a tap has nothing to rattle.
+    std::optional<platform::Vec3> TapRattleAxis() const override { return std::nullopt; }
 
 private:
     void SetPitch(float degrees);

@@ -24,6 +24,7 @@ public:
     void OnStart() override;
 
 protected:
+    std::optional<platform::Vec3> TapRattleAxis() const override { return AxisVector(orientation); }
     void TouchDown(bool hit) override;
     void DragStep() override;
 };

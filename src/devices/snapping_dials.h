@@ -28,6 +28,7 @@ public:
     float angle() const { return angle_; }
 
 protected:
+    std::optional<platform::Vec3> TapRattleAxis() const override { return AxisVector(orientation); }
     void TouchDown(bool hit) override;
     void DragStep() override;
     void ReleaseStep() override;
@@ -57,6 +58,7 @@ public:
     void AfterLoad() override;
 
 protected:
+    std::optional<platform::Vec3> TapRattleAxis() const override { return AxisVector(orientation); }
     void TouchDown(bool hit) override;
     void DragStep() override;
     void ReleaseStep() override;

@@ -23,6 +23,7 @@ public:
     void OnStart() override;
 
 protected:
+    std::optional<platform::Vec3> TapRattleAxis() const override { return std::nullopt; }  // answers its own taps
     void TouchDown(bool hit) override;
     void ReleaseStep() override;
     void LetGo() override;

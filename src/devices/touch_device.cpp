@@ -1,14 +1,19 @@
 // The shared touch scheme: gate, down, up, held, then the let-go every frame.
 #include "devices/touch_device.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/hero.h"
 #include "core/room_controller.h"
+#include "core/sound_effects.h"
 #include "core/stand_spot.h"
 #include "platform/app/screen.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 
@@ -19,6 +24,13 @@ using platform::Vec2;
 
 namespace {
 constexpr float kUnitsPerHeight = 1200;
+// A touch whose finger never got farther than this from where it went down is a tap
+// (in 1/1200 of the screen height: about a fingertip's wobble).
+constexpr float kTapTravel = 18;
+// The rattle: a few degrees each way, dying out over a quarter of a second.
+constexpr float kRattleDegrees = 3.5f;
+constexpr float kRattleHertz = 14;
+constexpr float kRattleSeconds = 0.25f;
 }
 
 Hero* TouchDevice::hero() const { return roomController ? roomController->hero : nullptr; }
@@ -32,15 +44,54 @@ void TouchDevice::Update() {
     bool wasTouched = isTouched;
     if (HeroLetsTouch()) {
         if (!wasTouched) {
-            if (Input::GetPointerDown()) TouchDown(PointerOnTouchArea());
+            if (Input::GetPointerDown()) {
+                StopRattle();  // the device poses itself from its own state again
+                downAt_ = Input::pointerPosition();
+                travel_ = 0;
+                TouchDown(PointerOnTouchArea());
+            }
         } else if (Input::GetPointerUp()) {
+            bool tap = travel_ <= kTapTravel && glm::length(ScaledMovement(downAt_, Input::pointerPosition())) <= kTapTravel;
             ReleaseStep();
+            if (tap && TapRattleAxis()) {
+                PlaySoundEffect("MetalClick");
+                StartRattle();
+            }
         } else if (Input::GetPointer()) {
+            travel_ = std::max(travel_, glm::length(ScaledMovement(downAt_, Input::pointerPosition())));
             DragStep();
         }
     }
     if (isTouched && !Input::GetPointer()) LetGo();
+    StepRattle();
     AfterTouch();
+}
+
+void TouchDevice::OnDisable() { StopRattle(); }
+
+// The rattle turns the device's object about its axis on top of the pose the device gave it.
+void TouchDevice::StartRattle() {
+    rattleBase_ = transform().localRotation;
+    rattleTime_ = 0;
+}
+
+// It starts from the rest pose (the frame of the tap shows the device where the tap left it).
+void TouchDevice::StepRattle() {
+    if (!isRattling()) return;
+    if (rattleTime_ >= kRattleSeconds) {
+        StopRattle();
+        return;
+    }
+    float fade = 1 - rattleTime_ / kRattleSeconds;
+    float degrees = kRattleDegrees * fade * std::sin(glm::two_pi<float>() * kRattleHertz * rattleTime_);
+    transform().localRotation = rattleBase_ * glm::angleAxis(glm::radians(degrees), *TapRattleAxis());
+    rattleTime_ += platform::Time::deltaTime();
+}
+
+void TouchDevice::StopRattle() {
+    if (!isRattling()) return;
+    rattleTime_ = -1;
+    transform().localRotation = rattleBase_;
 }
 
 bool TouchDevice::PointerOnTouchArea() const {

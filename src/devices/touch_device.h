@@ -14,10 +14,17 @@
 //           release missed behind a panel or a walk never leaves a stale touch behind.
 // While touched the device holds the hero's touch (Hero::touchHolder): the view does not turn.
 //
+// A tap (down and up on the device with the finger all but still) moves a dragged device
+// hardly at all, so the scheme answers it: a click and a short rattle about TapRattleAxis(),
+// after which the device stands exactly as it did. Buttons and other tapped devices answer
+// in their own way and return no axis.
+//
 // A new device derives from TouchDevice, overrides OnTouchDown/DragStep/ReleaseStep (and
 // LetGo when a missed release must cancel rather than complete, as a button does), and
 // registers its fields after TouchDevice's: REGISTER_COMPONENT(MyDevice, TouchDevice, ...).
 #pragma once
+
+#include <optional>
 
 #include "core/interactable.h"
 #include "platform/math/math.h"
@@ -35,9 +42,13 @@ public:
     // Taps go nowhere: the device reads the pointer itself.
     void OnClicked() override {}
     void Update() override;
+    // A device switched off mid-rattle is left standing as its own state poses it.
+    void OnDisable() override;
 
     // The hero's touch test for this device: at its spot and free to act.
     bool HeroLetsTouch() const;
+    // A tap's rattle is under way.
+    bool isRattling() const { return rattleTime_ >= 0; }
 
 protected:
     Hero* hero() const;
@@ -58,12 +69,25 @@ protected:
     virtual void LetGo() { ReleaseStep(); }
     // Runs every frame after the scheme, also when the gate is shut.
     virtual void AfterTouch() {}
+    // The local axis a tap rattles the device about; none for devices that answer taps
+    // themselves. The default suits anything turned or slid by the finger.
+    virtual std::optional<platform::Vec3> TapRattleAxis() const { return platform::Vec3(0, 1, 0); }
 
     // Pointer movement in units of 1/1200 of the screen height, so gains do not depend on the
     // resolution.
     static platform::Vec2 ScaledMovement(platform::Vec2 from, platform::Vec2 to);
     // Where this device's own position shows on the screen through the hero's camera.
     platform::Vec2 ScreenCentre() const;
+
+private:
+    void StartRattle();
+    void StepRattle();
+    void StopRattle();
+
+    platform::Vec2 downAt_{0};          // where the touch went down
+    float travel_ = 0;                  // farthest the finger got from there, scaled units
+    float rattleTime_ = -1;             // seconds into the rattle; < 0: none
+    platform::Quat rattleBase_{1, 0, 0, 0};  // the pose the rattle returns to
 };
 
 }  // namespace hollowmere

@@ -32,6 +32,7 @@ public:
     void OnStart() override;
 
 protected:
+    std::optional<platform::Vec3> TapRattleAxis() const override { return AxisVector(orientation); }
     void TouchDown(bool hit) override;
     // Adds this frame's turn to rotationValue and poses the device.
     void Turn();
@@ -104,6 +105,7 @@ public:
     void NextActionMin();
 
 protected:
+    std::optional<platform::Vec3> TapRattleAxis() const override { return AxisVector(orientation); }
     void TouchDown(bool hit) override;
     void DragStep() override;
     void ClampRotation();

@@ -124,6 +124,16 @@ TEST_F(Room2Walkthrough, LockedThingsAnswerEveryTap) {
     EXPECT_FALSE(game.Get<RotatorConstant>("Fan")->isClockwise);
 }
 
+TEST_F(Room2Walkthrough, TappedValveWheelClicksAndStaysShut) {
+    WalkTo("Pipes Spot");
+    int clicks = game.SoundCount("MetalClick");
+    game.TapObject("Valve Wheel");
+    EXPECT_EQ(game.SoundCount("MetalClick"), clicks + 1);
+    game.Step(30);
+    EXPECT_EQ(game.Get<Wheel>("Valve Wheel")->rotationValue, 0);
+    EXPECT_FALSE(game.BoolValue("Hatch Door", "isOpen"));
+}
+
 TEST_F(Room2Walkthrough, AMissedDropIsHungAgainByTheLever) {
     Face(180);
     WalkTo("Door Spot");
