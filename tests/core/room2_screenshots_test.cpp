@@ -1,10 +1,12 @@
 // Room 2 as a player sees it, for docs/screenshots/: the overview, the keypad with a code
-// half typed, the segment display being set, and the safe's dials. Not part of the suite;
-// run it by hand to refresh the pictures,
+// half typed, the segment (LED) lock being set, and the safe's dials, at phone sizes held
+// both ways. Not part of the suite; run it by hand to refresh the pictures (written as PNG;
+// docs/screenshots keeps them as JPEG, e.g. `convert x.png -quality 85 x.jpg`),
 //   HM_SCREENSHOT_DIR=docs/screenshots build/hollowmere_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Room2Screenshots*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -56,7 +58,7 @@ TEST_P(Room2Screenshots, DISABLED_OverviewKeypadSegmentsAndDials) {
     for (int s : {0, 1, 6, 4, 3}) Press("Segment Key " + std::to_string(s));
     Press("Right Key");
     Press("Segment Key 0");
-    Shot("segment-lock");
+    Shot("led-lock");
     for (int s : {1, 2}) Press("Segment Key " + std::to_string(s));
     PlaySequence();
     WalkTo("Locker Spot");
@@ -67,8 +69,13 @@ TEST_P(Room2Screenshots, DISABLED_OverviewKeypadSegmentsAndDials) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Room2Screenshots,
-                         ::testing::Values(Shape{"landscape", 1280, 720}, Shape{"portrait", 720, 1280}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         ::testing::Values(Shape{"landscape", 1280, 720}, Shape{"portrait", 720, 1280},
+                                           Shape{"tall-landscape", 2400, 1080}, Shape{"tall-portrait", 1080, 2400}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace hollowmere::testing
