@@ -3,8 +3,10 @@ dado with a brass rail, a pale ceiling crossed by three steel beams, a walkway g
 the doorway to the corridor in the south wall. The engine, furnace, pipes, wall panels,
 locker and safe, crane rail and hopper stand still and carry the room's lightmap, lit by the
 four cage lamps, the furnace's glow and the corridor; the door, valve wheel, hatch door and
-safe door, crank and claw lever move (MOVERS). The small devices (keys, dials, fan) are the
-room file's own primitives.
+safe door, crank and claw lever move (MOVERS). The small devices (keys, dials, buttons, fan,
+flywheel, crane trolley and weight, door handle and bar, clamp, grille, lamps) are modelled
+from tools/art/props/machine_parts.py: each is one mesh in its game object's own frame, and
+a mesh drawn by several objects (a key cap) is made once.
 
 Every mesh is named as the game object that draws it and sits at that object's place in the
 room file (PIVOTS, or FRAMES for what hangs on a turned wall)."""
@@ -17,6 +19,7 @@ from mathutils import Matrix
 from hm_art import bake, export
 from hm_art.common import G, set_world
 from hm_art.shapes import Builder, board, cylinder, lathe
+from props import machine_parts as parts
 
 FILE = "Room 2"
 W, D, H = 8.0, 8.0, 3.6  # x from -4 to 4, z from -4 to 4
@@ -41,6 +44,32 @@ FRAMES = {"East Wall Fittings": EAST, "Locker": WEST + [((0, 0, -0.35), 0)],
           "Claw Lever": SOUTH + [((1.5, 1.1, -0.05), 0)]}
 # these open or turn in play: lit at run time over baked occlusion
 MOVERS = ["Door", "Valve Wheel", "Hatch Door", "Safe Door", "Crank", "Claw Lever"]
+
+# The small devices, built in their object's own frame and baked apart from the room (each at
+# its own place far off, so none shades another): a key cap serves every key of its size.
+# name: (builder, arguments after the builder and the origin)
+DEVICES = {
+    "Key Cap": (parts.key_cap, (0.13, 0.13)),
+    "Segment Key Wide": (parts.key_cap, (0.16, 0.05)),
+    "Segment Key Tall": (parts.key_cap, (0.05, 0.16)),
+    "Arrow Key": (parts.key_cap, (0.12, 0.1)),
+    "Reverse Button": (parts.mushroom_button, (0.07,)),
+    "Combination Dial": (parts.numbered_dial, (0.11, "Ink")),
+    "Snap Dial": (parts.numbered_dial, (0.11, "Copper", "Iron", "Steel")),
+    "Selector Knob": (parts.pointer_knob, (0.065,)),
+    "Fan": (parts.fan_rotor, ()),
+    "Fan Guard": (parts.fan_guard, (0.3, -0.07)),
+    "Flywheel": (parts.flywheel, ()),
+    "Trolley": (parts.trolley, ()),
+    "Counterweight": (parts.counterweight, ()),
+    "Door Handle": (parts.lever_handle, ()),
+    "Door Bar": (parts.barring_beam, ()),
+    "Crank Clamp": (parts.clamp, ()),
+    "Grille": (parts.shutter_grille, ()),
+    "Cage Lamp": (parts.cage_lamp, ()),
+    "Indicator Bezel": (parts.bezel, (0.043, 0.056)),
+}
+DEVICE_PIVOTS = {name: (40.0 + 3.0 * i, 0.0, 40.0) for i, name in enumerate(DEVICES)}
 
 
 def shell():
@@ -284,6 +313,15 @@ def claw_lever():
     return _turned(b, "Claw Lever")
 
 
+def devices():
+    built = []
+    for name, (make, args) in DEVICES.items():
+        b = Builder(name)
+        make(b, DEVICE_PIVOTS[name], *args)
+        built.append(b.finish(DEVICE_PIVOTS[name]))
+    return built
+
+
 def lights():
     set_world((0.2, 0.22, 0.2), 0.15)
     lamps = [("Lamp 0", (0, 3.3, -1.2), 160.0, (1.0, 0.85, 0.62), 0.06),
@@ -305,7 +343,7 @@ def lights():
 def build(out_dir, quality):
     statics = [shell(), engine(), furnace(), north_fittings(), east_fittings(), locker(), south_fittings(), crane(),
                hopper()]
-    movers = [door(), valve_wheel(), hatch_door(), safe_door(), crank(), claw_lever()]
+    movers = [door(), valve_wheel(), hatch_door(), safe_door(), crank(), claw_lever()] + devices()
     lights()
     bake.unwrap_atlas(statics, margin=0.003)
     bake.unwrap_atlas(movers, margin=0.006)
