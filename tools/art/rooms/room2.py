@@ -177,7 +177,7 @@ def furnace():
 def north_fittings():
     b = Builder("North Wall Fittings")
     x, _, z = PIVOTS["North Wall Fittings"]
-    for w, h, px, py in ((0.6, 0.92, -0.8, 1.35), (1.05, 1.1, 1.0, 1.35), (0.9, 0.2, 1.0, 1.93)):
+    for w, h, px, py in ((0.6, 0.98, -0.8, 1.32), (1.05, 1.1, 1.0, 1.35), (0.9, 0.2, 1.0, 1.93)):
         b.add(board((w, h, 0.03), (x + px, py, z + 0.01), bevel=0.006), "Steel")
         for sx in (-1, 1):
             for sy in (-1, 1):
