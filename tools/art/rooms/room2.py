@@ -5,8 +5,9 @@ locker and safe, crane rail and hopper stand still and carry the room's lightmap
 four cage lamps, the furnace's glow and the corridor; the door, valve wheel, hatch door and
 safe door, crank and claw lever move (MOVERS). The small devices (keys, dials, buttons, fan,
 flywheel, crane trolley and weight, door handle and bar, clamp, grille, lamps) are modelled
-from tools/art/props/machine_parts.py: each is one mesh in its game object's own frame, and
-a mesh drawn by several objects (a key cap) is made once.
+from tools/art/props/machine_parts.py: those that move are one mesh in their object's own
+frame, baked apart; the keys (which only move for a press) and the lamp bezels are built in
+place with the still room (STILL_DEVICES).
 
 Every mesh is named as the game object that draws it and sits at that object's place in the
 room file (PIVOTS, or FRAMES for what hangs on a turned wall)."""
@@ -45,14 +46,10 @@ FRAMES = {"East Wall Fittings": EAST, "Locker": WEST + [((0, 0, -0.35), 0)],
 # these open or turn in play: lit at run time over baked occlusion
 MOVERS = ["Door", "Valve Wheel", "Hatch Door", "Safe Door", "Crank", "Claw Lever"]
 
-# The small devices, built in their object's own frame and baked apart from the room (each at
-# its own place far off, so none shades another): a key cap serves every key of its size.
-# name: (builder, arguments after the builder and the origin)
+# The small devices that move or turn, built in their object's own frame and baked apart from
+# the room (each at its own place far off, so none shades another), so that one mesh serves
+# every object that shows it. name: (builder, arguments after the builder and the origin)
 DEVICES = {
-    "Key Cap": (parts.key_cap, (0.13, 0.13)),
-    "Segment Key Wide": (parts.key_cap, (0.16, 0.05)),
-    "Segment Key Tall": (parts.key_cap, (0.05, 0.16)),
-    "Arrow Key": (parts.key_cap, (0.12, 0.1)),
     "Reverse Button": (parts.mushroom_button, (0.07,)),
     "Combination Dial": (parts.numbered_dial, (0.11, "Ink")),
     "Snap Dial": (parts.numbered_dial, (0.11, "Copper", "Iron", "Steel")),
@@ -67,9 +64,28 @@ DEVICES = {
     "Crank Clamp": (parts.clamp, ()),
     "Grille": (parts.shutter_grille, ()),
     "Cage Lamp": (parts.cage_lamp, ()),
-    "Indicator Bezel": (parts.bezel, (0.043, 0.056)),
 }
 DEVICE_PIVOTS = {name: (40.0 + 3.0 * i, 0.0, 40.0) for i, name in enumerate(DEVICES)}
+
+# The keys (still but for a press) and the lamp bezels: each a mesh of its own, built in
+# place, carrying the room's light and drawn with the still room in one batch.
+# name: (frames from the room down to the object, builder, arguments)
+NORTH = [((0, 0, 3.86), 0)]
+KEYPAD = ["Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8", "Key 9",
+          "Delete Key", "Key 0", "Enter Key"]
+STILL_DEVICES = {name: (NORTH + [((-0.96 + 0.16 * (i % 3), 1.42 - 0.16 * (i // 3), 0), 0)], parts.key_cap,
+                        (0.13, 0.13)) for i, name in enumerate(KEYPAD)}
+for name, x in (("Left Key", 0.62), ("Right Key", 1.38)):
+    STILL_DEVICES[name] = (NORTH + [((x, 1.18, 0), 0)], parts.key_cap, (0.13, 0.13))
+for i, (x, y, wide) in enumerate(((1.0, 1.38, True), (1.11, 1.28, False), (1.11, 1.08, False), (1.0, 0.98, True),
+                                  (0.89, 1.08, False), (0.89, 1.28, False), (1.0, 1.18, True))):
+    STILL_DEVICES["Segment Key %d" % i] = (NORTH + [((x, y, 0), 0)], parts.key_cap,
+                                           (0.16, 0.05) if wide else (0.05, 0.16))
+for i, x in enumerate((-1.28, -1.1, -0.92)):
+    for way, y in (("Up", 1.45), ("Down", 1.15)):
+        STILL_DEVICES["Symbol %d %s" % (i, way)] = (SOUTH + [((x, y, 0), 0)], parts.key_cap, (0.12, 0.1))
+STILL_DEVICES["Power Lamp"] = (NORTH + [((-0.25, 1.5, -0.02), 0)], parts.bezel, (0.043, 0.056))
+STILL_DEVICES["Bolt Lamp"] = (SOUTH + [((-1.1, 1.65, -0.02), 0)], parts.bezel, (0.043, 0.056))
 
 
 def shell():
@@ -126,11 +142,11 @@ def _game_matrix(frames):
     return m
 
 
-def _turned(b, name):
+def _turned(b, name, frames=None):
     """Finishes a mesh built in its object's own frame and stands it where the object is."""
     obj = b.finish((0, 0, 0))
     swap = Matrix(((1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
-    obj.matrix_world = swap @ _game_matrix(FRAMES[name]) @ swap
+    obj.matrix_world = swap @ _game_matrix(frames or FRAMES[name]) @ swap
     return obj
 
 
@@ -322,6 +338,15 @@ def devices():
     return built
 
 
+def still_devices():
+    built = []
+    for name, (frames, make, args) in STILL_DEVICES.items():
+        b = Builder(name)
+        make(b, (0, 0, 0), *args)
+        built.append(_turned(b, name, frames))
+    return built
+
+
 def lights():
     set_world((0.2, 0.22, 0.2), 0.15)
     lamps = [("Lamp 0", (0, 3.3, -1.2), 160.0, (1.0, 0.85, 0.62), 0.06),
@@ -342,7 +367,7 @@ def lights():
 
 def build(out_dir, quality):
     statics = [shell(), engine(), furnace(), north_fittings(), east_fittings(), locker(), south_fittings(), crane(),
-               hopper()]
+               hopper()] + still_devices()
     movers = [door(), valve_wheel(), hatch_door(), safe_door(), crank(), claw_lever()] + devices()
     lights()
     bake.unwrap_atlas(statics, margin=0.003)
