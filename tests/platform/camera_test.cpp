@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/view.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_object.h"
 #include "platform/app/screen.h"
@@ -202,3 +203,28 @@ TEST(CameraFieldOfView, WidensOnNarrowScreensUpToItsCap) {
 }
 
 }  // namespace
+
+// A box is left out of a view only when the whole of it lies beyond one side of what the camera
+// sees; one that straddles an edge, or stands around the camera, is drawn.
+TEST_F(CameraTest, BoxesWhollyOutOfViewAreLeftOutAndBoxesThatReachIntoItAreKept) {
+    Place({0, 1, 0}, {0, 0, 0});
+    const Mat4 viewProjection = camera->ViewProjection();
+    const Vec3 f = camera->transform().forward(), r = camera->transform().right();
+    struct Case {
+        const char* what;
+        Vec3 center;
+        Vec3 size;
+        bool outside;
+    } cases[] = {
+        {"in front", Vec3(0, 1, 0) + f * 5.0f, {1, 1, 1}, false},
+        {"behind", Vec3(0, 1, 0) - f * 5.0f, {1, 1, 1}, true},
+        {"far to the right", Vec3(0, 1, 0) + f * 2.0f + r * 40.0f, {1, 1, 1}, true},
+        {"across the right edge", Vec3(0, 1, 0) + f * 2.0f + r * 40.0f, {82, 1, 82}, false},
+        {"around the camera", {0, 1, 0}, {2, 2, 2}, false},
+    };
+    for (const Case& c : cases) {
+        // The box is given in its own space and placed by a model matrix, as a model's mesh is.
+        Mat4 model = glm::translate(Mat4(1), c.center);
+        EXPECT_EQ(OutsideView(viewProjection * model, Bounds{Vec3(0), c.size}), c.outside) << c.what;
+    }
+}

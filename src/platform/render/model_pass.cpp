@@ -15,7 +15,8 @@ namespace platform {
 const std::vector<ModelRenderer*>& ModelDrawer::Renderers() { return ModelRenderer::All(); }
 
 bool ModelDrawer::Visible(const ModelRenderer& r, const View& view) {
-    return r.isActiveAndEnabled() && InMask(r.object(), view.mask) && r.meshData();
+    if (!r.isActiveAndEnabled() || !InMask(r.object(), view.mask) || !r.meshData()) return false;
+    return !OutsideView(view.viewProjection * r.transform().localToWorld(), r.meshData()->bounds);
 }
 
 void ModelDrawer::Ensure() {
