@@ -49,3 +49,23 @@ TEST(MonkeyRun, AQuitTakesTheMonkeyOnToItsNextLegAndEndsAnyOtherRun) {
 }
 
 }  // namespace
+
+TEST(MonkeyRun, ALegTheGameQuitIntoTakesItsLaterStepEvenBeforeTheFirstScheduledLeg) {
+    hollowmere::testing::ScratchDataDir data;
+    Runtime rt;
+    RunOptions options = SmallRun(true);
+    options.frames = 700;
+    options.windowless = true;
+    Runner runner(options);
+    int laterSteps = 0;
+    auto leg = [&](const std::string& name) {
+        return MonkeyLeg{name, [] { Runtime::Get().LoadScene("Main Scene"); }, [&] { ++laterSteps; }};
+    };
+    runner.SetMonkeyLegs({leg("a"), leg("b")});
+    ASSERT_TRUE(runner.Start());
+    ASSERT_TRUE(runner.Step());
+    RequestQuit();
+    while (runner.Step()) {
+    }
+    EXPECT_EQ(laterSteps, 1) << "600 frames into the run, the leg the quit began takes its later step";
+}

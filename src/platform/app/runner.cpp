@@ -245,12 +245,12 @@ void Runner::FeedMonkey() {
     }
     if (std::optional<Monkey::Resize> size = tapes_->monkey->Feed(input, Screen::width(), Screen::height()))
         ResizeScreen(size->width, size->height);
-    if (tapes_->legs.empty() || frame_ < kMonkeyFramesPerLeg) return;
+    if (tapes_->legs.empty() || frame_ == 0) return;
     const MonkeyLeg& current = tapes_->legs[tapes_->leg];
     int intoLeg = frame_ % kMonkeyFramesPerLeg;
     if (intoLeg == 0) {
         NextLeg();
-    } else if (intoLeg == kMonkeyLaterFrame && current.later) {
+    } else if (intoLeg == kMonkeyLaterFrame && tapes_->legsTaken > 0 && current.later) {
         NoteLegStep(current.name + kLaterSuffix);
     }
 }
