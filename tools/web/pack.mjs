@@ -33,10 +33,10 @@ function listFiles() {
       files.push([mount, disk]);
     }
   };
-  for (const spec of mounts) {
-    const at = spec.lastIndexOf('@');
-    if (at <= 0) throw new Error(`${spec}: expected SOURCE@MOUNT`);
-    walk(spec.slice(0, at), spec.slice(at + 1));
+  for (const mount of mounts) {
+    const at = mount.lastIndexOf('@');
+    if (at <= 0) throw new Error(`${mount}: expected SOURCE@MOUNT`);
+    walk(mount.slice(0, at), mount.slice(at + 1));
   }
   return files.sort((a, b) => (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
 }
