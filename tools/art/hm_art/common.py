@@ -88,3 +88,15 @@ def finish_placed(builder, places):
     a (position, heading) pair."""
     position, heading = places[builder.name]
     return stand_at(builder.finish((0, 0, 0)), position, heading)
+
+
+def point_lamps(lamps):
+    """Adds a point lamp for each (name, game-space position, power in watts, colour, radius)."""
+    for name, pos, power, color, radius in lamps:
+        light = bpy.data.lights.new(name, "POINT")
+        light.energy = power
+        light.color = color
+        light.shadow_soft_size = radius
+        lo = bpy.data.objects.new(name, light)
+        lo.location = G(*pos)
+        bpy.context.scene.collection.objects.link(lo)

@@ -14,7 +14,7 @@ import bpy
 from mathutils import Vector
 
 from hm_art import bake, export
-from hm_art.common import G, set_world
+from hm_art.common import G, point_lamps, set_world
 from hm_art.shapes import Builder, board, cylinder, frame, knob, lathe, profile_run, screw
 from props import items
 
@@ -424,16 +424,9 @@ def lights():
     travel = G(0.35, -0.55, -1.0).normalized()
     o.rotation_euler = (-travel).to_track_quat("Z", "Y").to_euler()
     bpy.context.scene.collection.objects.link(o)
-    for name, pos, power, color, radius in (("Ceiling Lamp Light", (0, 2.5, 0.8), 220.0, (1.0, 0.82, 0.6), 0.05),
-                                            ("Desk Lamp Light", (-2.2, 1.16, 1.1), 35.0, (1.0, 0.78, 0.52), 0.03),
-                                            ("Corridor Light", (0.8, 1.6, 6.6), 60.0, (1.0, 0.95, 0.85), 0.2)):
-        light = bpy.data.lights.new(name, "POINT")
-        light.energy = power
-        light.color = color
-        light.shadow_soft_size = radius
-        lo = bpy.data.objects.new(name, light)
-        lo.location = G(*pos)
-        bpy.context.scene.collection.objects.link(lo)
+    point_lamps((("Ceiling Lamp Light", (0, 2.5, 0.8), 220.0, (1.0, 0.82, 0.6), 0.05),
+                 ("Desk Lamp Light", (-2.2, 1.16, 1.1), 35.0, (1.0, 0.78, 0.52), 0.03),
+                 ("Corridor Light", (0.8, 1.6, 6.6), 60.0, (1.0, 0.95, 0.85), 0.2)))
 
 
 def build(out_dir, quality):

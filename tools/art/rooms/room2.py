@@ -18,7 +18,7 @@ import bpy
 from mathutils import Matrix
 
 from hm_art import bake, export
-from hm_art.common import G, set_world
+from hm_art.common import G, point_lamps, set_world
 from hm_art.shapes import Builder, board, cylinder, lathe
 from props import machine_parts as parts
 
@@ -355,14 +355,7 @@ def lights():
              ("Lamp 3", (-2.6, 3.3, 0), 120.0, (1.0, 0.85, 0.62), 0.06),
              ("Furnace Glow", (2.7, 0.6, 2.4), 45.0, (1.0, 0.45, 0.15), 0.2),
              ("Corridor Light", (0.05, 1.4, -5.6), 50.0, (1.0, 0.95, 0.85), 0.3)]
-    for name, pos, power, color, radius in lamps:
-        light = bpy.data.lights.new(name, "POINT")
-        light.energy = power
-        light.color = color
-        light.shadow_soft_size = radius
-        lo = bpy.data.objects.new(name, light)
-        lo.location = G(*pos)
-        bpy.context.scene.collection.objects.link(lo)
+    point_lamps(lamps)
 
 
 def build(out_dir, quality):

@@ -8,7 +8,7 @@ import math
 import bpy
 
 from hm_art import bake, export
-from hm_art.common import G, set_world
+from hm_art.common import G, point_lamps, set_world
 from hm_art.shapes import Builder, board, frame, lathe, profile_run
 from props import signal_house
 
@@ -84,17 +84,10 @@ def rug():
 
 def lights():
     set_world((0.08, 0.12, 0.25), 0.6)
-    for name, pos, power, color, radius in (("Lantern Light", (0, 2.0, 0.6), 160.0, (1.0, 0.82, 0.55), 0.1),
-                                            ("Desk Light", (-2.2, 1.6, -0.3), 40.0, (1.0, 0.85, 0.6), 0.05),
-                                            ("Chest Light", (2.0, 1.9, -0.3), 50.0, (1.0, 0.85, 0.6), 0.05),
-                                            ("Moon Light", (-1.2, 2.2, 4.0), 60.0, (0.6, 0.7, 1.0), 0.4)):
-        light = bpy.data.lights.new(name, "POINT")
-        light.energy = power
-        light.color = color
-        light.shadow_soft_size = radius
-        lo = bpy.data.objects.new(name, light)
-        lo.location = G(*pos)
-        bpy.context.scene.collection.objects.link(lo)
+    point_lamps((("Lantern Light", (0, 2.0, 0.6), 160.0, (1.0, 0.82, 0.55), 0.1),
+                 ("Desk Light", (-2.2, 1.6, -0.3), 40.0, (1.0, 0.85, 0.6), 0.05),
+                 ("Chest Light", (2.0, 1.9, -0.3), 50.0, (1.0, 0.85, 0.6), 0.05),
+                 ("Moon Light", (-1.2, 2.2, 4.0), 60.0, (0.6, 0.7, 1.0), 0.4)))
 
 
 def build(out_dir, quality):

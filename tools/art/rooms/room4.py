@@ -6,7 +6,7 @@ lightmap; movers carry baked occlusion and are lit by the game's lamps. Written 
 import bpy
 
 from hm_art import bake, export
-from hm_art.common import G, set_world
+from hm_art.common import G, point_lamps, set_world
 from hm_art.shapes import Builder, board, frame, lathe, profile_run
 from rooms import room4_fittings, room4_movers
 
@@ -70,17 +70,10 @@ def rug():
 
 def lights():
     set_world((0.1, 0.1, 0.22), 0.7)
-    for name, pos, power, color, radius in (("Lamp Light", (-1.8, 2.0, -1.6), 150.0, (1.0, 0.82, 0.55), 0.1),
-                                            ("Orrery Light", (-0.9, 2.4, 0.7), 90.0, (1.0, 0.88, 0.65), 0.1),
-                                            ("Skylight", (0, 2.9, 0.8), 120.0, (0.65, 0.72, 1.0), 0.6),
-                                            ("Table Light", (-2.2, 1.7, -0.2), 40.0, (1.0, 0.85, 0.6), 0.05)):
-        light = bpy.data.lights.new(name, "POINT")
-        light.energy = power
-        light.color = color
-        light.shadow_soft_size = radius
-        lo = bpy.data.objects.new(name, light)
-        lo.location = G(*pos)
-        bpy.context.scene.collection.objects.link(lo)
+    point_lamps((("Lamp Light", (-1.8, 2.0, -1.6), 150.0, (1.0, 0.82, 0.55), 0.1),
+                 ("Orrery Light", (-0.9, 2.4, 0.7), 90.0, (1.0, 0.88, 0.65), 0.1),
+                 ("Skylight", (0, 2.9, 0.8), 120.0, (0.65, 0.72, 1.0), 0.6),
+                 ("Table Light", (-2.2, 1.7, -0.2), 40.0, (1.0, 0.85, 0.6), 0.05)))
 
 
 # movers that go away, appear later or never rest where they are baked leave no baked shadow

@@ -13,7 +13,7 @@ import math
 import bpy
 
 from hm_art import bake, export
-from hm_art.common import G, set_world
+from hm_art.common import G, point_lamps, set_world
 from hm_art.shapes import Builder, board, cylinder, frame, knob, lathe, profile_run, screw
 
 FILE = "Tutorial"
@@ -309,17 +309,10 @@ def lights():
     o = bpy.data.objects.new("Sun", sun)
     o.rotation_euler = (-G(0.2, -0.6, -1.0).normalized()).to_track_quat("Z", "Y").to_euler()
     bpy.context.scene.collection.objects.link(o)
-    for name, pos, power, color, radius in (("Front Lamp Light", (0, 2.6, 0), 200.0, (1.0, 0.84, 0.62), 0.1),
-                                            ("Table Lamp Light", (2.55, 1.1, 0.45), 30.0, (1.0, 0.78, 0.52), 0.03),
-                                            ("Back Lamp Light", (3.2, 2.6, -6.0), 260.0, (1.0, 0.9, 0.75), 0.1),
-                                            ("Outside Light", (-1.6, 1.6, -4.0), 80.0, (1.0, 0.96, 0.88), 0.3)):
-        light = bpy.data.lights.new(name, "POINT")
-        light.energy = power
-        light.color = color
-        light.shadow_soft_size = radius
-        lo = bpy.data.objects.new(name, light)
-        lo.location = G(*pos)
-        bpy.context.scene.collection.objects.link(lo)
+    point_lamps((("Front Lamp Light", (0, 2.6, 0), 200.0, (1.0, 0.84, 0.62), 0.1),
+                 ("Table Lamp Light", (2.55, 1.1, 0.45), 30.0, (1.0, 0.78, 0.52), 0.03),
+                 ("Back Lamp Light", (3.2, 2.6, -6.0), 260.0, (1.0, 0.9, 0.75), 0.1),
+                 ("Outside Light", (-1.6, 1.6, -4.0), 80.0, (1.0, 0.96, 0.88), 0.3)))
 
 
 def build(out_dir, quality):
