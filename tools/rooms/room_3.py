@@ -38,7 +38,10 @@ shell = obj("Shell", children=[
     modelled("Room 3 Shell", "Room 3 Shell"),
     modelled("Room 3 Rug", "Room 3 Rug", (0, 0, -0.4)),
     box("Night Sky", "skyMat", (0, 3, 9), (30, 12, 0.1)),
-    box("Sea", "seaMat", (0, 0.3, 6), (30, 0.05, 6)),
+    # the sea stands off the wall and either side of the corridor: touching the wall's face it
+    # flickered through it as a line along the room, and it ran through the corridor
+    box("Sea West", "seaMat", (-7.05, 0.3, 6.2), (15.9, 0.05, 5.6)),
+    box("Sea East", "seaMat", (8.65, 0.3, 6.2), (12.7, 0.05, 5.6)),
     box("Corridor Floor", "floorMat", (1.6, -0.05, 4.2), (1.0, 0.1, 2.3)),
     box("Corridor West", "wallMat", (1.05, 1.1, 4.2), (0.1, 2.2, 2.3)),
     box("Corridor East", "wallMat", (2.15, 1.1, 4.2), (0.1, 2.2, 2.3)),
@@ -172,7 +175,8 @@ def track_button(n, piece):
         comp("MoveSliderControl", bid + "Move", sliderControl="shutterTrack", slider=piece),
         with_next(dict(sound(bid + "Dead", "Off"), buzz=60), checkers=["atWindow", "unpowered"])],
         children=[pic("Number", None, digit(n), (0, 0, -0.045), 0.07, (0.1, 0.1, 0.12, 1)),
-                  collider("Touch", None, (0.1, 0.1, 0.05))])
+                  # the tap area reaches past the cap, most of the way to the other button
+                  collider("Touch", None, (0.15, 0.12, 0.05))])
 
 
 window_panel = obj("Window Panel", children=[
@@ -326,7 +330,7 @@ exit_spot = obj("Exit Spot", (1.6, 0.01, 4.0), oid="exitSpot", components=[
 # --- where the hero stands ---
 points = obj("Spot Points", children=[
     point("centrePoint", "Centre Point", (-0.15, 1.6, -2.1), (10, 0, 0)),
-    point("windowPoint", "Window Point", (-1.2, 1.5, 1.15), (12, 0, 0)),
+    point("windowPoint", "Window Point", (-1.2, 1.55, 0.65), (0, 0, 0)),
     point("deskPoint", "Desk Point", (-1.75, 1.5, -0.3), (12, 270, 0)),
     point("chestPoint", "Chest Point", (0.5, 1.4, -0.3), (12, 90, 0)),
     point("doorPoint", "Door Point", (1.6, 1.6, 0.6), (2, 8, 0)),
