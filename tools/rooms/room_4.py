@@ -139,7 +139,7 @@ cannon = obj("Cannon Works", children=[
                       at_spot("atCannon", ["cannonSpot"]),
                       comp("CannonShoot", "fire", objectCheckers=["atCannon", "loaded"], cannon="muzzle",
                            bulletTemplates=["cannonBall"], poolSize=3, power=480, reloadTime=1.2),
-                      with_next(sound("fizzle", "Off"), checkers=["atCannon", "empty"]),
+                      with_next(dict(sound("fizzle", "Off"), buzz=60), checkers=["atCannon", "empty"]),
                       with_next(comp("SetBoolValue", "loadCannon", boolSetterStruct=[{"roomObject": "cannonFire", "key": "loaded", "value": True}]),
                                 "saveLoaded")],
                       children=[drawn("Knob", "Fire Knob"),
@@ -194,7 +194,7 @@ cannon = obj("Cannon Works", children=[
         with_next(sound("switchOn", "MetalClick"), "magnetOn", "leverDown", checkers=["atCannon", "keyFallen", "keyBehindGrate"]),
         comp("SwitchMagnet", "magnetOn", magnet="magnet"),
         comp("MoveObjectConstant", "leverDown", time=0.4, targetPos=[2.93, 1.2, 1.0], targetRot=[0, 0, 60]),
-        with_next(sound("switchDead", "Off"), checkers=["atCannon", "noKeyYet"])],
+        with_next(dict(sound("switchDead", "Off"), buzz=60), checkers=["atCannon", "noKeyYet"])],
         children=[drawn("Lever", "Switch Lever"), collider("Touch", None, (0.18, 0.32, 0.18))]),
     # the switch's plate stays on the wall while the lever turns
     drawn("Magnet Switch Plate", "Switch Plate", (2.93, 1.2, 1.0)),
@@ -252,7 +252,7 @@ teleporter = obj("Teleporter Wall", children=[
             comp("MoveObjectConstant", "lidSwing", time=0.8, targetPos=[0, 0.55, -0.06], targetRot=[0, 0, 0]),
             comp("DeactivateCollider", "lidFree", boolValuesStruct=[{"collider": "lidTouch", "value": False}]),
             save_progress("saveLid", "consoleOpen"),
-            with_next(sound("lidLocked", "Off"), checkers=["atTele", "noKeyInHand"])],
+            with_next(dict(sound("lidLocked", "Off"), buzz=60), checkers=["atTele", "noKeyInHand"])],
             children=[drawn("Plate", "Console Lid"),
                       collider("Touch", "lidTouch", (0.86, 0.56, 0.06))]),
         obj("Gauge Track", (0.05, 0.12, -0.01), children=[
@@ -270,7 +270,7 @@ teleporter = obj("Teleporter Wall", children=[
             comp("IntNotChecker", "powerWrong", isAnd=False, intCheckersStruct=[{"roomObject": "gauge", "key": "value", "value": 3}]),
             with_next(comp("EnterTeleporter", "sendCrystal", teleporter="teleporter", panel="casePad", targetSpot=0),
                       checkers=["atTele", "powerThree"]),
-            with_next(sound("sendRefused", "Off"), checkers=["atTele", "powerWrong"])],
+            with_next(dict(sound("sendRefused", "Off"), buzz=60), checkers=["atTele", "powerWrong"])],
             children=[drawn("Cap", "Send Button"),
                       collider("Touch", "sendTouch", (0.12, 0.12, 0.06))])]),
     # the globe on its stand: turned round, its far side shows the console's power
@@ -373,7 +373,7 @@ exit_spot = obj("Exit Spot", (4.0, 0.01, -2.0), oid="exitSpot", components=[
 points = obj("Spot Points", children=[
     point("centrePoint", "Centre Point", (0, 1.6, -2.75), (14, 0, 0)),
     point("tablePoint", "Table Point", (-1.3, 1.5, -0.01), (32, 263, 0)),
-    point("cannonPoint", "Cannon Point", (1.3, 1.55, -0.5), (0, 0, 0)),
+    point("cannonPoint", "Cannon Point", (1.3, 1.55, -0.5), (0, 12, 0)),
     point("telePoint", "Teleporter Point", (-0.2, 1.6, 0.9), (10, 0, 0)),
     point("padPoint", "Pad Point", (1.3, 1.5, 1.6), (32, 0, 0)),
     point("orreryPoint", "Orrery Point", (-0.9, 1.65, -0.35), (26, 0, 0)),
