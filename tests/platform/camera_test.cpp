@@ -182,14 +182,19 @@ struct FovCase {
     float vertical;  // expected effective vertical field of view
 };
 
-// 60 degrees up and down, at least 70 across, but never more than 80 up and down: a tall
-// screen sees less across instead of a band of room between floor and ceiling.
-TEST(CameraFieldOfView, WidensOnNarrowScreensUpToItsCap) {
-    Runtime rt;
+// 60 degrees up and down, at least 70 across, but never more than 80 up and down.
+Camera* CappedCamera(Runtime& rt) {
     Camera* camera = rt.CreateObject("Camera")->AddComponent<Camera>();
     camera->fieldOfView = 60;
     camera->minHorizontalFieldOfView = 70;
     camera->maxFieldOfView = 80;
+    return camera;
+}
+
+// A tall screen sees less across instead of a band of room between floor and ceiling.
+TEST(CameraFieldOfView, WidensOnNarrowScreensUpToItsCap) {
+    Runtime rt;
+    Camera* camera = CappedCamera(rt);
     const float wideVertical = glm::degrees(2 * std::atan(std::tan(glm::radians(35.0f)) / (720.0f / 1280.0f)));
     const FovCase cases[] = {{1280, 720, 60}, {1024, 768, 60}, {720, 1280, 80}, {1080, 2400, 80}, {320, 480, 80}};
     for (const FovCase& c : cases) {
@@ -199,6 +204,27 @@ TEST(CameraFieldOfView, WidensOnNarrowScreensUpToItsCap) {
     camera->maxFieldOfView = 0;
     Screen::SetSize(720, 1280);
     EXPECT_NEAR(camera->effectiveFieldOfView(), wideVertical, 0.01f) << "without a cap the width is kept";
+    Screen::SetSize(1280, 720);
+}
+
+// With a floor under the capped width, a screen taller than 9:16 keeps 50 degrees across and
+// grows in height instead; screens the cap leaves wide enough are as before.
+TEST(CameraFieldOfView, CapGivesWayOnScreensItWouldLeaveTooNarrow) {
+    Runtime rt;
+    Camera* camera = CappedCamera(rt);
+    camera->minCappedHorizontalFieldOfView = 50;
+    auto across = [&] {
+        float v = glm::radians(camera->effectiveFieldOfView());
+        return glm::degrees(2 * std::atan(std::tan(v / 2) * camera->aspect()));
+    };
+    const FovCase cases[] = {{1280, 720, 60}, {720, 1280, 80}, {320, 480, 80}, {1080, 2400, 92.0f}, {1080, 2340, 90.6f}};
+    for (const FovCase& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        EXPECT_NEAR(camera->effectiveFieldOfView(), c.vertical, 0.1f) << c.width << "x" << c.height;
+        EXPECT_GE(across(), 49.99f) << c.width << "x" << c.height;
+    }
+    Screen::SetSize(200, 2000);
+    EXPECT_LE(camera->effectiveFieldOfView(), 150.0f) << "a needle-thin screen stays a perspective view";
     Screen::SetSize(1280, 720);
 }
 

@@ -31,11 +31,16 @@ const std::vector<Camera*>& Camera::All() { return Roster(); }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
+// The vertical field of view that spans `horizontalDegrees` across at the screen's aspect.
+float Camera::VerticalFor(float horizontalDegrees) const {
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(horizontalDegrees) / 2) / aspect()));
+}
+
 float Camera::effectiveFieldOfView() const {
     if (minHorizontalFieldOfView <= 0) return fieldOfView;
-    float neededVertical = 2 * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) / 2) / aspect());
     float cap = maxFieldOfView > 0 ? std::max(maxFieldOfView, fieldOfView) : 150.0f;
-    return std::max(fieldOfView, std::min(glm::degrees(neededVertical), cap));
+    if (minCappedHorizontalFieldOfView > 0) cap = std::max(cap, std::min(VerticalFor(minCappedHorizontalFieldOfView), 150.0f));
+    return std::max(fieldOfView, std::min(VerticalFor(minHorizontalFieldOfView), cap));
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -85,7 +90,8 @@ Camera* Camera::Main() {
     return best;
 }
 
-REGISTER_COMPONENT(Camera, Component, FIELD(orthographic), FIELD(fieldOfView), FIELD(minHorizontalFieldOfView), FIELD(maxFieldOfView), FIELD(orthographicSize),
+REGISTER_COMPONENT(Camera, Component, FIELD(orthographic), FIELD(fieldOfView), FIELD(minHorizontalFieldOfView), FIELD(maxFieldOfView),
+                   FIELD(minCappedHorizontalFieldOfView), FIELD(orthographicSize),
                    FIELD(nearClip), FIELD(farClip), FIELD(clearColor), FIELD(clearDepthOnly), FIELD(depth),
                    FIELD(cullingMask), FIELD(drawOverUI));
 

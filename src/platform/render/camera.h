@@ -26,6 +26,9 @@ public:
     // When > 0, the widening stops at this vertical field of view: a tall screen then sees
     // less across but keeps the room filling its height instead of a band of floor and ceiling.
     float maxFieldOfView = 0;
+    // When > 0, the cap gives way on screens so tall that it would leave less than this many
+    // degrees across: a tall phone then sees as much across as this, and more floor and ceiling.
+    float minCappedHorizontalFieldOfView = 0;
     float orthographicSize = 5;   // half the view's height in world units
     float nearClip = 0.05f;
     float farClip = 200;
@@ -54,6 +57,9 @@ public:
     static Camera* Main();
     // Every camera created in the scene so far, in creation order (drawing skips inactive ones).
     static const std::vector<Camera*>& All();
+
+private:
+    float VerticalFor(float horizontalDegrees) const;
 };
 
 }  // namespace platform
