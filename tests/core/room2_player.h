@@ -47,12 +47,15 @@ public:
     }
 
     // Slides across the room until the view faces about `heading` (degrees, 0 north, 90 east).
+    // The view turns by the drag's length over the screen's height (about 0.093 degrees a
+    // pixel of a 720-pixel-high screen); each slide stays on the screen, about its middle.
     void Face(float heading) {
+        const float w = static_cast<float>(platform::Screen::width());
         for (int i = 0; i < 12; ++i) {
             float off = std::fmod(heading - game.Heading() + 540.0f, 360.0f) - 180.0f;
             if (std::abs(off) < 10) return;
-            float pixels = std::clamp(off * 10.8f, -900.0f, 900.0f);  // about 0.093 degrees a pixel
-            Vec2 from(640 + pixels / 2, 430);
+            float pixels = std::clamp(off * 10.8f * Scale(), -0.7f * w, 0.7f * w);
+            Vec2 from(w / 2 + pixels / 2, 430 * Scale());
             game.Drag(from, Vec2(-pixels, 0), 30);
         }
         ADD_FAILURE() << "could not face " << heading;

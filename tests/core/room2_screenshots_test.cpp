@@ -1,9 +1,11 @@
 // Room 2 as a player sees it, for docs/screenshots/: the overview, the keypad with a code
-// half typed, the segment (LED) lock being set, and the safe's dials, at phone sizes held
-// both ways. Not part of the suite; run it by hand to refresh the pictures (written as PNG;
-// docs/screenshots keeps them as JPEG, e.g. `convert x.png -quality 85 x.jpg`),
-//   HM_SCREENSHOT_DIR=docs/screenshots build/hollowmere_tests \
+// half typed, the segment (LED) lock being set, the safe's dials, and the locker of a game
+// continued after the safe was opened, at phone sizes held both ways. Not part of the suite;
+// run it by hand to refresh the pictures (written as PNG; docs/screenshots keeps them as
+// JPEG, e.g. `convert x.png -quality 85 x.jpg`),
+//   HM_SCREENSHOT_DIR=docs/screenshots build/hollowmere_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='*Room2Screenshots*'
+// (one command line).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +68,12 @@ TEST_P(Room2Screenshots, DISABLED_OverviewKeypadSegmentsAndDials) {
     game.TapObject("Safe Door");
     game.WaitUntilAtSpot();
     Shot("dials");
+    GoBack("Locker Spot");
+    GoBack();
+    OpenSafe();
+    LeaveAndContinue();
+    if (game.spot() != game.SpotNamed("Locker Spot")) WalkTo("Locker Spot");
+    Shot("continued-locker");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Room2Screenshots,

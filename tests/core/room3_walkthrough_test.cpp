@@ -164,6 +164,11 @@ protected:
         GoBack();
     }
     void StopTheClockAndLeave() {
+        StopTheClockAndOpenTheDoor();
+        game.TapObject("Exit Spot");
+        game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
+    }
+    void StopTheClockAndOpenTheDoor() {
         WalkTo("Door Spot");
         game.TapObject("Door");
         game.Step(40);
@@ -176,8 +181,6 @@ protected:
         game.WaitUntilIdle();
         game.Step(90);
         EXPECT_NEAR(DoorAngle(), -100, 0.5f);
-        game.TapObject("Exit Spot");
-        game.StepUntil([&] { return game.manager().levelCompleted(); }, "the level's end");
     }
 
     // The first picture of the hint stage that applies now.
@@ -331,6 +334,9 @@ TEST_F(Room3Landscape, DISABLED_RoomPicturesAlongTheChain) {
     GoBack();
     WalkTo("Door Spot");
     Shot("room3-door-clock");
+    GoBack();
+    StopTheClockAndOpenTheDoor();
+    Shot("room3-door-open");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Pictures of a room as a player sees it, for docs/screenshots/. A room's picture run derives
 // from its walkthrough fixture, which plays to each state; the suite sets the window size
 // before the fixture is made, and the window opens once the game has booted. Not part of the
-// suite: run them by hand to refresh the pictures,
-//   HM_SCREENSHOT_DIR=docs/screenshots build/hollowmere_tests \
+// suite: run them by hand to refresh the pictures (one command line),
+//   HM_SCREENSHOT_DIR=docs/screenshots build/hollowmere_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='*RoomPictures*'
 #pragma once
 
