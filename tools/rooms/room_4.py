@@ -372,8 +372,8 @@ exit_spot = obj("Exit Spot", (4.0, 0.01, -2.0), oid="exitSpot", components=[
 
 points = obj("Spot Points", children=[
     point("centrePoint", "Centre Point", (0, 1.6, -2.75), (14, 0, 0)),
-    point("tablePoint", "Table Point", (-1.3, 1.5, -0.01), (32, 263, 0)),
-    point("cannonPoint", "Cannon Point", (1.3, 1.55, -0.5), (0, 12, 0)),
+    point("tablePoint", "Table Point", (-1.3, 1.5, -0.01), (32, 257, 0)),
+    point("cannonPoint", "Cannon Point", (1.3, 1.55, -0.5), (0, 6, 0)),
     point("telePoint", "Teleporter Point", (-0.2, 1.6, 0.9), (10, 0, 0)),
     point("padPoint", "Pad Point", (1.3, 1.5, 1.6), (32, 0, 0)),
     point("orreryPoint", "Orrery Point", (-0.9, 1.65, -0.35), (26, 0, 0)),
