@@ -1,7 +1,10 @@
 // The window: Screen follows the drawable, system events become game input, quitting; and
 // the command-line runner built on it (arguments, scripted taps, the screenshot).
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/storage/png.h"
 #include "platform/scene/resources.h"
+#include "platform/app/launch_report.h"
 #include "platform/app/runner.h"
 #include "platform/scene/runtime.h"
 #include "platform/app/screen.h"
@@ -254,6 +258,99 @@ TEST(Runner, RunsFramesWithScriptedTapsAndWritesTheLastFrame) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 96);
     EXPECT_EQ(image->height, 64);
+}
+
+std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// What is waiting on the pipe now (it never blocks).
+std::string Drain(int fd) {
+    std::string text;
+    char buffer[128];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    return text;
+}
+
+// The launcher's end of a report pipe, named to the game through the variable while it lives.
+class ReportPipe {
+public:
+    ReportPipe() {
+        EXPECT_EQ(pipe2(fds_, O_NONBLOCK | O_CLOEXEC), 0);
+        setenv("HOLLOWMERE_FIRST_FRAME_FD", std::to_string(fds_[1]).c_str(), 1);
+    }
+    ~ReportPipe() {
+        unsetenv("HOLLOWMERE_FIRST_FRAME_FD");
+        close(fds_[0]);
+        close(fds_[1]);
+    }
+    std::string Take() { return Drain(fds_[0]); }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+TEST(LaunchReport, LinesReadBackAndOthersAreRefused) {
+    EXPECT_EQ(ParseFirstFrameLine(FirstFrameLine(123456789012345)), std::optional<std::int64_t>(123456789012345));
+    EXPECT_EQ(ParseFirstFrameLine("first-frame 7"), std::optional<std::int64_t>(7)) << "the newline is optional";
+    for (const char* bad : {"", "first-frame ", "first-frame -5\n", "first-frame 12x\n", "frame 12\n",
+                            "first-frame 99999999999999999999\n"})
+        EXPECT_FALSE(ParseFirstFrameLine(bad)) << bad;
+}
+
+TEST(LaunchReport, TheDescriptorComesFromTheVariable) {
+    struct Case {
+        const char* value;  // null: unset
+        int fd;
+    };
+    for (const Case& c : {Case{nullptr, -1}, Case{"5", 5}, Case{"", -1}, Case{"three", -1}, Case{"-1", -1},
+                          Case{"99999999999", -1}}) {
+        if (c.value) setenv("HOLLOWMERE_FIRST_FRAME_FD", c.value, 1);
+        else unsetenv("HOLLOWMERE_FIRST_FRAME_FD");
+        EXPECT_EQ(FirstFrameReportFd(), c.fd) << (c.value ? c.value : "unset");
+    }
+    unsetenv("HOLLOWMERE_FIRST_FRAME_FD");
+}
+
+TEST(Runner, SaysOnceWhenItsFirstFrameIsShown) {
+    ScratchScenes scenes;
+    ReportPipe report;
+    Runtime rt;
+    RunOptions options;
+    options.scene = "Tiny";
+    options.frames = 3;
+    options.width = 96;
+    options.height = 64;
+    Runner runner(options);
+    ASSERT_TRUE(runner.Start());
+    std::int64_t before = MonotonicNanoseconds();
+    ASSERT_TRUE(runner.Step());
+    std::int64_t after = MonotonicNanoseconds();
+    std::optional<std::int64_t> shown = ParseFirstFrameLine(report.Take());
+    ASSERT_TRUE(shown) << "a line after the first frame";
+    EXPECT_GE(*shown, before);
+    EXPECT_LE(*shown, after);
+    while (runner.Step()) {
+    }
+    EXPECT_EQ(report.Take(), "") << "later frames say nothing";
+}
+
+TEST(Runner, AWindowlessRunShowsNoFrameAndSaysNothing) {
+    ScratchScenes scenes;
+    ReportPipe report;
+    Runtime rt;
+    RunOptions options;
+    options.scene = "Tiny";
+    options.frames = 2;
+    options.windowless = true;
+    Runner runner(options);
+    ASSERT_TRUE(runner.Start());
+    while (runner.Step()) {
+    }
+    EXPECT_EQ(report.Take(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/app/launch_report.h"
 #include "platform/app/monkey.h"
 #include "platform/input/input.h"
 #include "platform/input/input_tape.h"
@@ -220,6 +221,7 @@ bool Runner::Step() {
     if (!tapes_->player) FeedTaps(frame_);
     if (tapes_->monkey) FeedMonkey();
     Runtime::Get().Frame();
+    if (frame_ == 0 && Window::Current()) ReportFirstFrameShown();
     ++frame_;
 #ifndef __EMSCRIPTEN__
     if (options_.frames < 0) Pace();  // the browser paces by its animation frames

@@ -1,0 +1,64 @@
+// The first-frame report; see launch_report.h.
+#include "platform/app/launch_report.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/render/gl.h"
+#include "platform/render/gl_util.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kVariable = "HOLLOWMERE_FIRST_FRAME_FD";
+constexpr const char* kPrefix = "first-frame ";
+
+bool ParseNumber(const std::string& text, std::int64_t& out) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::strtoll(text.c_str(), nullptr, 10);
+    return true;
+}
+
+}  // namespace
+
+int FirstFrameReportFd() {
+    const char* value = std::getenv(kVariable);
+    std::int64_t fd = -1;
+    if (!value || !ParseNumber(value, fd) || fd > 1 << 20) return -1;
+    return static_cast<int>(fd);
+}
+
+std::string FirstFrameLine(std::int64_t nanoseconds) { return kPrefix + std::to_string(nanoseconds) + "\n"; }
+
+std::optional<std::int64_t> ParseFirstFrameLine(const std::string& line) {
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    const std::string prefix = kPrefix;
+    std::int64_t nanoseconds = 0;
+    if (text.compare(0, prefix.size(), prefix) != 0 || !ParseNumber(text.substr(prefix.size()), nanoseconds))
+        return std::nullopt;
+    return nanoseconds;
+}
+
+void ReportFirstFrameShown() {
+    int fd = FirstFrameReportFd();
+    if (fd < 0) return;
+    // The swap only queues the frame; it is on screen once the driver has drawn all of it.
+    if (gl::HasContext()) glFinish();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::string line = FirstFrameLine(static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec);
+    size_t written = 0;
+    while (written < line.size()) {
+        ssize_t n = write(fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        written += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace platform
