@@ -91,14 +91,39 @@ void Renderer::Impl::DrawUi(int width, int height) {
 }
 
 // Either way round, the window shows the frame and `screen` keeps it readable after the swap.
+// A plain screen target is drawn onto the window (see programs.h); a multisampled one is
+// resolved and copied, as is a window drawn into directly.
 void Renderer::Impl::Present() {
     glDisable(GL_SCISSOR_TEST);
+    if (!drawsIntoWindow() && screen.colorTexture) {
+        DrawScreenOntoWindow();
+        return;
+    }
     if (!drawsIntoWindow()) gl::Resolve(screen);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawsIntoWindow() ? 0 : screen.readable());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawsIntoWindow() ? screen.fbo : 0);
     glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Impl::DrawScreenOntoWindow() {
+    if (!present.id) present = gl::CompilePresentProgram();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.width, screen.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(present.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, screen.colorTexture);
+    glBindVertexArray(present.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
 }
 
 }  // namespace platform

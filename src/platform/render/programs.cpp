@@ -114,6 +114,23 @@ void main() {
 }
 )";
 
+// The three corners (-1,-1), (3,-1), (-1,3) cover the viewport; each fragment takes the texel
+// under it, so the copy is exact whatever the sizes (the target is the window's size).
+const char* kPresentVertex = R"(
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFragment = R"(
+uniform sampler2D uFrame;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 GLint At(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
 
 }  // namespace
@@ -131,6 +148,22 @@ LitProgram CompileLitProgram() {
     lit.lightDirection = At(lit.id, "uLightDirection");
     lit.lightRadiance = At(lit.id, "uLightRadiance");
     return lit;
+}
+
+PresentProgram CompilePresentProgram() {
+    PresentProgram present;
+    present.id = CompileProgram(kPresentVertex, kPresentFragment);
+    glUseProgram(present.id);
+    glUniform1i(At(present.id, "uFrame"), 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &present.vao);
+    return present;
+}
+
+void ReleasePresentProgram(PresentProgram& present) {
+    glDeleteProgram(present.id);
+    glDeleteVertexArrays(1, &present.vao);
+    present = PresentProgram{};
 }
 
 BillboardProgram CompileBillboardProgram() {

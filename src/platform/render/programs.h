@@ -1,6 +1,6 @@
-// The renderer's two shader programs and where their uniforms are: the lit program for
-// meshes, drawn instanced, the billboard program for sprites and particles. Compiled once a
-// context.
+// The renderer's shader programs and where their uniforms are: the lit program for meshes,
+// drawn instanced, the billboard program for sprites and particles, and the present program
+// that puts a finished frame on the window. Compiled once a context.
 #pragma once
 
 namespace platform::gl {
@@ -18,7 +18,18 @@ struct BillboardProgram {
     int viewProjection = -1, texture = -1, round = -1;
 };
 
+// Copies the colour texture bound to unit 0 onto the bound framebuffer texel for texel: one
+// triangle over the viewport, made from the vertex index (the vertex array holds nothing).
+// Drawing the frame this way costs the driver one small shader it keeps in its cache, where
+// a framebuffer blit between different formats makes the software driver build its own
+// copy shaders afresh at every start.
+struct PresentProgram {
+    unsigned id = 0, vao = 0;
+};
+
 LitProgram CompileLitProgram();
 BillboardProgram CompileBillboardProgram();
+PresentProgram CompilePresentProgram();
+void ReleasePresentProgram(PresentProgram& program);
 
 }  // namespace platform::gl

@@ -23,6 +23,21 @@ GLuint MakeRenderbuffer(int samples, GLenum format, int width, int height) {
     return rb;
 }
 
+// Sampled texel for texel (see programs.h, the present program): no filtering, no mip levels.
+GLuint MakeColorTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
 int SupportedSamples() {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
@@ -37,6 +52,7 @@ void DestroyTarget(Target& t) {
         GLuint rbs[] = {t.color, t.depth, t.resolveColor};
         glDeleteFramebuffers(2, fbos);
         glDeleteRenderbuffers(3, rbs);
+        glDeleteTextures(1, &t.colorTexture);
     }
     t = Target{};
 }
@@ -49,8 +65,13 @@ bool CreateTarget(Target& t, int width, int height, int samples, bool withDepth)
     t.generation = gl::ContextGeneration();
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    t.color = MakeRenderbuffer(samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    if (samples > 0) {
+        t.color = MakeRenderbuffer(samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    } else {
+        t.colorTexture = MakeColorTexture(width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colorTexture, 0);
+    }
     if (withDepth) {
         t.depth = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);

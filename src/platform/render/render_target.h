@@ -6,9 +6,11 @@
 
 namespace platform::gl {
 
-// A framebuffer to draw into; with samples it is resolved into a plain one to be read.
+// A framebuffer to draw into; with samples it is resolved into a plain one to be read. A plain
+// target's colour is a texture (`colorTexture`), so that it can be drawn onto the window; a
+// multisampled one's is a renderbuffer (`color`).
 struct Target {
-    unsigned fbo = 0, color = 0, depth = 0;
+    unsigned fbo = 0, color = 0, colorTexture = 0, depth = 0;
     unsigned resolveFbo = 0, resolveColor = 0;
     int width = 0, height = 0, samples = 0;
     unsigned generation = 0;

@@ -20,6 +20,7 @@ void Renderer::Impl::EnsureResources() {
     if (generation == gl::ContextGeneration()) return;
     lit = gl::LitProgram{};
     billboard = gl::BillboardProgram{};
+    present = gl::PresentProgram{};
     meshes = {};
     objects = gl::ObjectBuffer{};
     batches.Forget();
@@ -43,6 +44,7 @@ void Renderer::Impl::ReleaseResources() {
     if (generation == 0 || generation != gl::ContextGeneration()) return;
     glDeleteProgram(lit.id);
     glDeleteProgram(billboard.id);
+    gl::ReleasePresentProgram(present);
     for (gl::GpuMesh& m : meshes) gl::ReleaseMesh(m);
     objects.Release();
     batches.Release();

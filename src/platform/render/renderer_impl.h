@@ -60,6 +60,7 @@ struct Renderer::Impl {
     unsigned generation = 0;
     gl::LitProgram lit;
     gl::BillboardProgram billboard;
+    gl::PresentProgram present;  // made at the first frame that needs it
     ModelDrawer models;
     std::array<gl::GpuMesh, kMeshKinds> meshes{};
     gl::ObjectBuffer objects;
@@ -98,6 +99,7 @@ struct Renderer::Impl {
     void DrawFrame();
     void DrawUi(int width, int height);
     void Present();
+    void DrawScreenOntoWindow();
 
     // --- one camera (camera_pass.cpp, mesh_pass.cpp) ---
     // Photos pass useBatches false: batches hold the frame's state, a photo may come later.
