@@ -2,6 +2,7 @@
 // and runs frames until the run is over. `--level N` starts straight in that level's room
 // (a fresh game; with `--continue`, its saved room if it has one, as the map's continue does);
 // every other argument is the runner's.
+// The process ends without its teardown once the run is over (see platform::EndProcess).
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/level_check.h"
 #include "platform/app/runner.h"
+#include "platform/app/services.h"
 #include "platform/scene/runtime.h"
 #include "shell/monkey_legs.h"
 #include "shell/preload_manager.h"
@@ -85,5 +87,5 @@ int main(int argc, char** argv) {
     platform::Runner runner(*options);
     runner.SetMonkeyLegs(hollowmere::MonkeyLegs());
     if (!runner.Start()) return 1;
-    return runner.RunToEnd();
+    return platform::EndProcess(runner.RunToEnd());
 }

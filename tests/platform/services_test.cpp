@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -220,6 +221,64 @@ TEST(Services, QuitFlagIsSetByRequestsAndSignals) {
     sigaction(SIGUSR1, &previous, nullptr);
     EXPECT_TRUE(platform::QuitRequested());
     platform::ClearQuitRequest();
+}
+
+// Writes a line on the pipe when destroyed: a destructor that ran.
+struct Witness {
+    int fd;
+    ~Witness() { (void)!write(fd, "destroyed\n", 10); }
+};
+
+// The child's exit status and what it wrote on the pipe before it was gone.
+std::pair<int, std::string> EndInAChild(bool fullTeardown) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    std::fflush(nullptr);  // the child inherits nothing unwritten of ours
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (fullTeardown) setenv("HOLLOWMERE_FULL_TEARDOWN", "1", 1);
+        else unsetenv("HOLLOWMERE_FULL_TEARDOWN");
+        int status = 0;
+        {
+            Witness witness{fds[1]};
+            dup2(fds[1], STDOUT_FILENO);
+            std::printf("buffered ");  // left in stdout's buffer: it must still arrive
+            status = platform::EndProcess(7);
+        }
+        std::fflush(stdout);
+        _exit(status + 100);  // EndProcess returned: the caller's teardown ran
+    }
+    close(fds[1]);
+    std::string said;
+    char buffer[64];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+TEST(Services, EndProcessEndsAtOnceWithTheStatusAndItsOutputFlushed) {
+    if (!platform::EndsWithoutTeardown()) GTEST_SKIP() << "this build keeps the teardown (sanitizers)";
+    auto [status, said] = EndInAChild(false);
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(said, "buffered ") << "no destructor ran; the buffered output arrived";
+}
+
+TEST(Services, FullTeardownIsKeptWhenAskedFor) {
+    auto [status, said] = EndInAChild(true);
+    EXPECT_EQ(status, 107) << "EndProcess returned the status to its caller";
+    EXPECT_NE(said.find("destroyed"), std::string::npos) << said;
+    for (const char* value : {"1", "yes"}) {
+        setenv("HOLLOWMERE_FULL_TEARDOWN", value, 1);
+        EXPECT_FALSE(platform::EndsWithoutTeardown()) << value;
+    }
+    unsetenv("HOLLOWMERE_FULL_TEARDOWN");
+    bool unset = platform::EndsWithoutTeardown();
+    setenv("HOLLOWMERE_FULL_TEARDOWN", "0", 1);
+    EXPECT_EQ(platform::EndsWithoutTeardown(), unset) << "0 asks for nothing";
+    unsetenv("HOLLOWMERE_FULL_TEARDOWN");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -104,6 +106,29 @@ bool OpenUrl(const std::string& url, const std::string& program) {
     return true;
 }
 #endif
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+bool EndsWithoutTeardown() {
+    const char* full = std::getenv("HOLLOWMERE_FULL_TEARDOWN");
+    return !kSanitized && !(full && *full && std::string(full) != "0");
+}
+
+int EndProcess(int status) {
+    if (!EndsWithoutTeardown()) return status;
+    std::fflush(nullptr);
+    _exit(status);
+}
 
 void RequestQuit() { quitRequested.store(true); }
 bool QuitRequested() { return quitRequested.load(); }

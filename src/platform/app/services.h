@@ -33,4 +33,14 @@ bool QuitRequested();
 // Withdraws a request, for a cancelled quit or between tests.
 void ClearQuitRequest();
 
+// Whether the process ends without its teardown (see EndProcess): not in sanitizer builds,
+// nor when HOLLOWMERE_FULL_TEARDOWN is set (for memory tools that look for leaks).
+bool EndsWithoutTeardown();
+// Ends the process with `status` at once: output is flushed and the system takes back the
+// window, the driver's threads and the memory, where running every destructor took tens of
+// milliseconds. Saved data needs nothing more: every change is durable when it is made, as it
+// must be on a phone that may end the game at any moment. Where EndsWithoutTeardown() is false
+// it returns `status`, for the caller to return from main through the normal teardown.
+int EndProcess(int status);
+
 }  // namespace platform
