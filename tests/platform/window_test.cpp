@@ -213,10 +213,12 @@ public:
     Vec2 downAt{0};
 };
 
-// A scene folder of its own, so the run depends on nothing but the runner.
+// A scene folder of its own, so the run depends on nothing but the runner; one a process, as
+// the runner's tests run side by side.
 class ScratchScenes {
 public:
-    ScratchScenes() : root_(std::filesystem::temp_directory_path() / "hollowmere_runner_test") {
+    ScratchScenes()
+        : root_(std::filesystem::temp_directory_path() / ("hollowmere_runner_test-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(root_ / "Scenes");
         std::ofstream(root_ / "Scenes" / "Tiny.json")
             << R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}]})";
