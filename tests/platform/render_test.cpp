@@ -370,6 +370,36 @@ TEST_F(RenderTest, PhotoHasTheRequestedSizeOpaqueAlphaAndTopRowFirst) {
     EXPECT_EQ(Screen::height(), kHeight);
 }
 
+// The headless window is drawn into directly while it has the size it opened at, and through
+// a target of the frame's size otherwise: at every size the whole frame is there, read back
+// after the swap, with near things in front of far ones whichever is drawn first.
+TEST_F(RenderTest, WholeFrameIsReadableWithDepthAtEverySizeTheWindowTakes) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Red", "components": [{"type": "Material", "id": "red", "color": [1, 0, 0, 1], "unlit": true}]},
+      {"name": "Green", "components": [{"type": "Material", "id": "green", "color": [0, 1, 0, 1], "unlit": true}]},
+      {"name": "Blue", "components": [{"type": "Material", "id": "blue", "color": [0, 0, 1, 1], "unlit": true}]},
+      {"name": "Near Left", "transform": {"position": [-0.6, 0, 4], "scale": [0.5, 0.5, 0.5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "blue"}]},
+      {"name": "Far Wall", "transform": {"position": [0, 0, 8], "scale": [40, 40, 1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "red"}]},
+      {"name": "Near Right", "transform": {"position": [0.6, 0, 4], "scale": [0.5, 0.5, 0.5]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "green"}]}
+    ]})");
+    for (auto [w, h] : {std::pair{kWidth, kHeight}, std::pair{kWidth + 80, kHeight + 30}, std::pair{100, 80},
+                        std::pair{kWidth, kHeight}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        window->Resize(w, h);
+        Image frame = DrawFrame();
+        ASSERT_EQ(frame.width, w);
+        ASSERT_EQ(frame.height, h);
+        ExpectColorNear(PixelAt(frame, {2, 2}), {1, 0, 0}, "bottom-left corner");
+        ExpectColorNear(PixelAt(frame, {w - 3.0f, h - 3.0f}), {1, 0, 0}, "top-right corner");
+        ExpectColorNear(PixelAt(frame, ScreenPointOf({-0.6f, 0, 3.75f})), {0, 0, 1}, "near box listed before the wall");
+        ExpectColorNear(PixelAt(frame, ScreenPointOf({0.6f, 0, 3.75f})), {0, 1, 0}, "near box listed after the wall");
+    }
+}
+
 TEST_F(RenderTest, PhotoOfADisabledCameraUsesThatCameraAlone) {
     Load(R"({"objects": [
       {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},

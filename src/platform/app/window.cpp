@@ -27,6 +27,11 @@ SDL_Window* AsWindow(void* p) { return static_cast<SDL_Window*>(p); }
 constexpr int kDisplaySamples = 4;
 int requestedSamples = Window::kDefaultSamples;
 
+bool OnOffscreenDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) == "offscreen";
+}
+
 int SamplesToAsk() {
     if (requestedSamples != Window::kDefaultSamples) return std::max(0, requestedSamples);
 #ifdef __EMSCRIPTEN__
@@ -35,13 +40,14 @@ int SamplesToAsk() {
     // own screen target instead (see render/frame.cpp).
     return 0;
 #endif
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::string(driver) == "offscreen" ? 0 : kDisplaySamples;
+    return OnOffscreenDriver() ? 0 : kDisplaySamples;
 }
 
-// A multisampled window is drawn into directly and needs depth; a plain one is only copied
-// into from the renderer's own target.
+// A window the renderer draws into directly needs depth: a multisampled one, and the headless
+// driver's (see Window::KeepsFrameAt). Another plain window is only copied into from the
+// renderer's own target.
 void RequestContextAttributes(int samples) {
+    bool depth = samples > 0 || OnOffscreenDriver();
 #ifdef __EMSCRIPTEN__
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -53,8 +59,8 @@ void RequestContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, samples > 0 ? 24 : 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, samples > 0 ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depth ? 8 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
@@ -137,6 +143,9 @@ bool Window::OpenNow(int width, int height, const std::string& title) {
     SDL_GL_MakeCurrent(w, context);
     SDL_GL_SetSwapInterval(0);
     gl::NoteContextCreated();
+    // SDL's headless driver draws into an EGL pixel buffer made at the opening size; it is
+    // never resized with the window.
+    if (OnOffscreenDriver()) SDL_GL_GetDrawableSize(w, &keptWidth_, &keptHeight_);
     UpdateScreenSize();
     Runtime::Get().system<Renderer>();  // an open window is drawn into every frame
     if (!pumpAdded_) {
@@ -155,6 +164,11 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     window_ = nullptr;
     context_ = nullptr;
+    keptWidth_ = keptHeight_ = 0;
+}
+
+bool Window::KeepsFrameAt(int width, int height) const {
+    return window_ && keptWidth_ > 0 && width == keptWidth_ && height == keptHeight_;
 }
 
 int Window::drawableWidth() const {

@@ -40,6 +40,11 @@ public:
     // While muted, the window's own touches, mouse and keys are dropped (a replay runs).
     void MuteInput(bool muted) { inputMuted_ = muted; }
 
+    // True when what is drawn into the window at that size is still there after the swap, so
+    // the frame can be drawn into it directly and read back from it: the headless driver's
+    // surface is a pixel buffer, which a swap leaves as it is, but it keeps its opening size.
+    bool KeepsFrameAt(int width, int height) const;
+
     void SwapBuffers();
     void AfterDraw() override { SwapBuffers(); }
 
@@ -54,6 +59,7 @@ private:
     bool fullscreen_ = false;
     bool pumpAdded_ = false;
     bool inputMuted_ = false;
+    int keptWidth_ = 0, keptHeight_ = 0;  // the size of a surface that keeps its frame
 };
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 // The frame: every active camera in rising depth into the frame's target (the window, or the
 // screen target), the UI between the world cameras and the drawOverUI ones, then the copy
-// that leaves the frame both shown and readable.
+// (where one is needed) that leaves the frame both shown and readable.
 #include "platform/render/gl.h"
 
 #include <algorithm>
 
 #include "platform/app/screen.h"
+#include "platform/app/window.h"
 #include "platform/math/sort.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_util.h"
@@ -46,17 +47,36 @@ constexpr bool kMultisampledScreenTarget = false;
 
 }  // namespace
 
+// A window that keeps its pixels is drawn into directly: then no target of the frame's size
+// is kept beside the window's own buffers.
+Renderer::Impl::FramePath Renderer::Impl::ChoosePath(int width, int height) const {
+    if (windowSamples > 0) return FramePath::WindowCopied;
+    Window* window = Window::Current();
+    if (windowDepth && window && window->KeepsFrameAt(width, height)) return FramePath::WindowKept;
+    return FramePath::Target;
+}
+
+void Renderer::Impl::PrepareScreen(int width, int height) {
+    path = ChoosePath(width, height);
+    frameWidth = width;
+    frameHeight = height;
+    if (path == FramePath::WindowKept) {
+        if (screen.fbo) gl::DestroyTarget(screen);
+        return;
+    }
+    if (screen.fbo && screen.width == width && screen.height == height) return;
+    gl::DestroyTarget(screen);
+    if (kMultisampledScreenTarget && path == FramePath::Target)
+        gl::CreateTargetOrPlain(screen, width, height);
+    else
+        gl::CreateTarget(screen, width, height, 0, path == FramePath::Target);
+}
+
 void Renderer::Impl::DrawFrame() {
     EnsureResources();
     stats = {};
     int width = Screen::width(), height = Screen::height();
-    if (!screen.fbo || screen.width != width || screen.height != height) {
-        gl::DestroyTarget(screen);
-        if (kMultisampledScreenTarget && !drawsIntoWindow())
-            gl::CreateTargetOrPlain(screen, width, height);
-        else
-            gl::CreateTarget(screen, width, height, 0, !drawsIntoWindow());
-    }
+    PrepareScreen(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo());
     glViewport(0, 0, width, height);
     ActiveCameras(cameras);
@@ -92,9 +112,16 @@ void Renderer::Impl::DrawUi(int width, int height) {
 
 // Either way round, the window shows the frame and `screen` keeps it readable after the swap.
 // A plain screen target is drawn onto the window (see programs.h); a multisampled one is
-// resolved and copied, as is a window drawn into directly.
+// resolved and copied, as is a window drawn into directly. A window that keeps its pixels
+// needs neither; but its swap does nothing, and without a wait for the frame to be finished
+// the driver piles up frame after frame of queued drawing (a flush is not enough on Mesa's
+// software driver: it ran to 290 MB in 30 frames).
 void Renderer::Impl::Present() {
     glDisable(GL_SCISSOR_TEST);
+    if (path == FramePath::WindowKept) {
+        glFinish();
+        return;
+    }
     if (!drawsIntoWindow() && screen.colorTexture) {
         DrawScreenOntoWindow();
         return;

@@ -53,6 +53,8 @@ Image Renderer::RenderToImage(Camera& camera, int width, int height) {
 
 Image Renderer::ReadScreen() {
     if (!gl::HasContext() || !impl_->hasFrame || impl_->generation != gl::ContextGeneration()) return {};
+    if (impl_->path == Impl::FramePath::WindowKept)
+        return gl::ReadWindow(impl_->frameWidth, impl_->frameHeight);
     return gl::ReadTarget(impl_->screen);
 }
 

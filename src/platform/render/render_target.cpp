@@ -44,6 +44,20 @@ int SupportedSamples() {
     return std::min(kWantedSamples, static_cast<int>(most));
 }
 
+Image ReadFramebuffer(GLuint fbo, GLenum buffer, int width, int height) {
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadBuffer(buffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
 }  // namespace
 
 void DestroyTarget(Target& t) {
@@ -99,17 +113,14 @@ void Resolve(const Target& t) {
     glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Image ReadTarget(const Target& t) {
-    Image image{t.width, t.height, std::vector<std::uint8_t>(static_cast<size_t>(t.width) * t.height * 4)};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.readable());
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> bottomUp(image.rgba.size());
-    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const size_t row = static_cast<size_t>(t.width) * 4;
-    for (int y = 0; y < t.height; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(t.height - 1 - y) * row], row);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+Image ReadTarget(const Target& t) { return ReadFramebuffer(t.readable(), GL_COLOR_ATTACHMENT0, t.width, t.height); }
+
+Image ReadWindow(int width, int height) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    GLint drawn = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawn);
+    Image image = ReadFramebuffer(0, static_cast<GLenum>(drawn), width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 

@@ -29,6 +29,8 @@ void DestroyTarget(Target& t);
 void Resolve(const Target& t);
 // The target's readable colour, rows top to bottom, alpha 255.
 Image ReadTarget(const Target& t);
+// The same of the window's own colour buffer (the one drawn into).
+Image ReadWindow(int width, int height);
 // An opaque black picture, for photos taken without a context.
 Image BlackImage(int width, int height);
 

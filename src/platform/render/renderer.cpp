@@ -32,6 +32,9 @@ void Renderer::Impl::EnsureResources() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLES, &samples);
     windowSamples = samples;
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    windowDepth = depthBits > 0;
     lit = gl::CompileLitProgram();
     billboard = gl::CompileBillboardProgram();
     UploadMeshes();

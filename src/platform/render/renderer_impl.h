@@ -68,13 +68,19 @@ struct Renderer::Impl {
     bool staticBatching = true;
     unsigned batchVao = 0, batchVbo = 0;
     std::vector<BatchVertex> batch;
-    // Where the window is multisampled the frame is drawn straight into it and `screen` only
-    // keeps a plain copy of each finished frame; otherwise the frame is drawn into `screen`
-    // (plain, with depth) and copied to the window.
+    // How a frame reaches the window and stays readable after the swap.
+    enum class FramePath {
+        Target,        // drawn into `screen` (with depth) and copied to the window
+        WindowCopied,  // drawn into the multisampled window; `screen` keeps a plain copy
+        WindowKept,    // drawn into a window whose pixels outlive the swap; no `screen` at all
+    };
     int windowSamples = 0;
+    bool windowDepth = false;
+    FramePath path = FramePath::Target;
     gl::Target screen;
     bool hasFrame = false;
-    bool drawsIntoWindow() const { return windowSamples > 0; }
+    int frameWidth = 0, frameHeight = 0;
+    bool drawsIntoWindow() const { return path != FramePath::Target; }
     unsigned frameFbo() const { return drawsIntoWindow() ? 0 : screen.fbo; }
 
     // Lists a frame fills, kept so that their room is reused frame after frame.
@@ -97,6 +103,8 @@ struct Renderer::Impl {
 
     // --- the frame (frame.cpp) ---
     void DrawFrame();
+    FramePath ChoosePath(int width, int height) const;
+    void PrepareScreen(int width, int height);
     void DrawUi(int width, int height);
     void Present();
     void DrawScreenOntoWindow();
