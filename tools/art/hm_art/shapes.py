@@ -212,6 +212,15 @@ def handle(length, center, axis="x", standoff=0.03, thickness=0.012):
     return parts
 
 
+# Mouldings' profiles for profile_run, [(out, up), ...] in metres from the wall: a skirting
+# from the floor up, and a cove cornice from the ceiling down whose every face looks down into
+# the room (a face turned up toward the ceiling gets no lamp light and reads as a black line).
+SKIRTING = [(0, 0), (0.018, 0), (0.018, 0.1), (0.012, 0.13), (0, 0.14)]
+CORNICE = [(0, 0), (0.1, 0), (0.1, -0.012)] + \
+    [(round(0.1 - 0.088 * math.cos(math.radians(a)), 4), round(-0.1 + 0.088 * math.sin(math.radians(a)), 4))
+     for a in (67.5, 45, 22.5, 0)] + [(0.012, -0.112), (0, -0.112)]
+
+
 def profile_run(length, profile, center, along="x", facing="+z"):
     """A moulding (skirting, cornice): `profile` is [(out, up), ...] swept along `along`;
     `out` grows away from the wall toward `facing`."""

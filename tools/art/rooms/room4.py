@@ -7,7 +7,7 @@ import bpy
 
 from hm_art import bake, export
 from hm_art.common import G, point_lamps, set_world
-from hm_art.shapes import Builder, board, frame, lathe, profile_run
+from hm_art.shapes import CORNICE, SKIRTING, Builder, board, frame, lathe, profile_run
 from rooms import room4_fittings, room4_movers
 
 FILE = "Room 4"
@@ -17,9 +17,6 @@ ROOM = (-3.0, 3.0, -3.0, 3.0)
 DOOR = (-2.5, -1.5, 2.05)  # in the east wall: z from, z to, height
 
 PIVOTS = {"Room 4 Shell": (0, 0, 0), "Room 4 Table": (-2.5, 0, -0.2), "Room 4 Rug": (0, 0, -0.8)}
-
-SKIRTING = [(0, 0), (0.018, 0), (0.018, 0.1), (0.012, 0.13), (0, 0.14)]
-CORNICE = [(0, 0), (0, -0.02), (0.03, -0.05), (0.07, -0.09), (0.1, -0.1), (0, -0.1)]
 
 
 def shell():
