@@ -105,7 +105,7 @@ web-deps: deps
 # The desktop build supplies the generated sounds and pictures the page's package carries.
 web: web-deps
 	cmake -S . -B $(BUILD)
-	cmake --build $(BUILD) --target hm_generated hm_roomshots_pictures -j$(JOBS)
+	cmake --build $(BUILD) --target hm_generated hm_roomshots_pictures hm_item_pictures -j$(JOBS)
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DHM_WEB_PREFIX=$(WEB_DEPS) -DHM_WEB_GENERATED=$(abspath $(BUILD))/generated
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 

@@ -1,6 +1,6 @@
 // Copies of the room's item models for inspection. The copies take this object's layer,
 // so only the camera that draws this layer sees them, however the models were authored.
-// An item the room gives no picture gets one photographed from its model here, once.
+// An item the room gives no picture gets the build's picture, or one photographed here, once.
 #include "inventory/game_item_preview_controller.h"
 
 #include "core/game_manager.h"
@@ -23,7 +23,8 @@ void GameItemPreviewController::Prepare() {
         itemObjects2[i] = MakeCopy(*models[i]);
     }
     DrawMissingPictures(gameManager->roomController->itemSprites,
-                        gameManager->gameInventoryController->panelCamera->GetComponent<platform::Camera>());
+                        gameManager->gameInventoryController->panelCamera->GetComponent<platform::Camera>(),
+                        "Room " + std::to_string(GameManager::level));
 }
 
 platform::SceneObject* GameItemPreviewController::MakeCopy(const platform::SceneObject& model) {

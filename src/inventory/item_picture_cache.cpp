@@ -1,5 +1,5 @@
-// The item picture cache; see item_picture_cache.h. A kept file that does not decode, or has
-// the wrong size, is photographed again and replaced.
+// The item picture lookup; see item_picture_cache.h. A file that does not decode, or has the
+// wrong size, counts as missing: the next place is tried, and a kept file is replaced.
 #include "inventory/item_picture_cache.h"
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/png.h"
 
@@ -29,9 +30,25 @@ void AddLighting(platform::KeyHasher& key) {
     key.Value(ambient ? ambient->value() : platform::Renderer::Get().ambient());
 }
 
+std::string KeptFile(const std::string& key) { return key.empty() ? "" : std::string(kFolder) + "/" + key + ".png"; }
+
+std::optional<platform::Image> PictureOfSize(const std::optional<std::vector<std::uint8_t>>& bytes, int size) {
+    if (!bytes) return std::nullopt;
+    std::optional<platform::Image> picture = platform::DecodePng(*bytes);
+    if (!picture || picture->width != size || picture->height != size) return std::nullopt;
+    return picture;
+}
+
+std::optional<platform::Image> ShippedPicture(const std::string& level, const std::string& key, int size) {
+    if (level.empty() || key.empty()) return std::nullopt;
+    std::string path = platform::Resources::Find(ShippedItemPictureFolder(level) + "/" + key, {".png"});
+    if (path.empty()) return std::nullopt;
+    return PictureOfSize(platform::ReadFileAt(path), size);
+}
+
 }  // namespace
 
-std::string ItemPictureFile(const platform::Camera& camera, const platform::SceneObject& model, int size) {
+std::string ItemPictureKey(const platform::Camera& camera, const platform::SceneObject& model, int size) {
     platform::KeyHasher key;
     key.Value(kPictureVersion);
     key.Value(size);
@@ -40,17 +57,26 @@ std::string ItemPictureFile(const platform::Camera& camera, const platform::Scen
     key.Value(camera.orthographic);
     AddLighting(key);
     if (!platform::AddAppearance(key, model)) return "";
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.png", static_cast<unsigned long long>(key.value()));
-    return std::string(kFolder) + "/" + name;
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key.value()));
+    return hex;
 }
 
-platform::SpriteRef CachedItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size) {
-    std::string file = ItemPictureFile(camera, model, size);
+std::string ItemPictureFile(const platform::Camera& camera, const platform::SceneObject& model, int size) {
+    return KeptFile(ItemPictureKey(camera, model, size));
+}
+
+std::string ShippedItemPictureFolder(const std::string& level) { return std::string(kFolder) + "/" + level; }
+
+platform::SpriteRef CachedItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size,
+                                      const std::string& level) {
+    std::string key = ItemPictureKey(camera, model, size);
+    if (std::optional<platform::Image> shipped = ShippedPicture(level, key, size))
+        return platform::Sprite::FromImage(std::move(*shipped));
+    std::string file = KeptFile(key);
     if (!file.empty())
-        if (std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFile(file))
-            if (std::optional<platform::Image> kept = platform::DecodePng(*bytes))
-                if (kept->width == size && kept->height == size) return platform::Sprite::FromImage(std::move(*kept));
+        if (std::optional<platform::Image> kept = PictureOfSize(platform::ReadFile(file), size))
+            return platform::Sprite::FromImage(std::move(*kept));
     platform::Image picture = PhotographItem(camera, model, size);
     if (!picture.Valid()) return nullptr;
     if (!file.empty()) platform::WriteFile(file, platform::EncodePng(picture));

@@ -40,7 +40,8 @@ ItemPreview* ItemPreviewSet::SecondCopy(int itemId) const { return PreviewOf(ite
 
 void ItemPreviewSet::AdoptLayer(platform::SceneObject& copy) const { SetLayerRecursively(copy, object().layer); }
 
-void ItemPreviewSet::DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera) {
+void ItemPreviewSet::DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera,
+                                         const std::string& level) {
     if (pictures.size() < itemObjects1.size()) pictures.resize(itemObjects1.size());
     for (size_t i = 0; i < itemObjects1.size(); ++i) {
         if (pictures[i] || !camera || !itemObjects1[i]) continue;
@@ -49,7 +50,7 @@ void ItemPreviewSet::DrawMissingPictures(std::vector<platform::SpriteRef>& pictu
         copy.transform.localPosition = platform::Vec3(0);
         copy.transform.localScale = preview.defaultScale;
         copy.SetActive(true);
-        pictures[i] = CachedItemPicture(*camera, copy, kPictureSize);
+        pictures[i] = CachedItemPicture(*camera, copy, kPictureSize, level);
         copy.SetActive(false);
     }
 }

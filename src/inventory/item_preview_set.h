@@ -3,6 +3,7 @@
 // its copies at scene start; the tutorial's are placed in its scene in advance.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -37,9 +38,11 @@ protected:
     // A copy takes this object's layer, so only the camera that draws this layer sees it,
     // however the model was authored.
     void AdoptLayer(platform::SceneObject& copy) const;
-    // An item the room gives no picture gets one photographed from its first copy, once, and
-    // kept in the data directory for later start-ups.
-    void DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera);
+    // An item the room gives no picture gets the one the build made for the level ("Room 2",
+    // "Tutorial"), or else one photographed from its first copy, once, and kept in the data
+    // directory for later start-ups.
+    void DrawMissingPictures(std::vector<platform::SpriteRef>& pictures, platform::Camera* camera,
+                             const std::string& level);
 };
 
 }  // namespace hollowmere

@@ -21,7 +21,8 @@ void TutorialItemPreviewController::Prepare() {
         }
     }
     DrawMissingPictures(room.itemSprites,
-                        tutorialManager->tutorialInventoryController->panelCamera->GetComponent<platform::Camera>());
+                        tutorialManager->tutorialInventoryController->panelCamera->GetComponent<platform::Camera>(),
+                        "Tutorial");
 }
 
 int TutorialItemPreviewController::heldItem() const { return tutorialManager->tutorialInventoryController->usedItem; }

@@ -1,13 +1,18 @@
-// Item pictures kept in the data directory: a second start-up takes the kept picture instead
-// of photographing, a change to the model is a new picture, and a damaged file is replaced.
+// Item pictures found before they are photographed: the build's picture for the level is taken
+// first and nothing is kept then; without it a second start-up takes the picture kept in the
+// data directory; a change to the model is a new picture, and a damaged file is replaced.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "inventory/item_picture_cache.h"
 #include "platform/app/window.h"
 #include "platform/render/camera.h"
 #include "platform/render/model_renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_file.h"
 #include "platform/scene/scene_object.h"
@@ -21,6 +26,7 @@ using platform::Image;
 namespace {
 
 constexpr int kSize = 64;
+const char* kLevel = "Test Level";
 
 class ItemPictureCacheTest : public ::testing::Test {
 protected:
@@ -35,9 +41,28 @@ protected:
         ]})"), "picture cache fixture", nullptr);
         camera = rt.FindObject("Camera")->GetComponent<platform::Camera>();
         gear = rt.FindObject("Gear");
+        // The build's pictures come from a folder of this test's own, after the assets.
+        std::string pattern = (std::filesystem::temp_directory_path() / "hollowmere-shipped-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        shippedRoot = pattern;
+        roots = platform::Resources::roots();
+        platform::Resources::SetRoots({roots.front(), shippedRoot});
     }
-    platform::SpriteRef Picture() { return CachedItemPicture(*camera, *gear, kSize); }
+    void TearDown() override {
+        platform::Resources::SetRoots(roots);
+        std::error_code ignored;
+        std::filesystem::remove_all(shippedRoot, ignored);
+    }
+    platform::SpriteRef Picture() { return CachedItemPicture(*camera, *gear, kSize, kLevel); }
     std::string File() { return ItemPictureFile(*camera, *gear, kSize); }
+    // Where the build would have put this picture for the level.
+    std::string ShippedFile(const std::string& level = kLevel) {
+        return shippedRoot + "/" + ShippedItemPictureFolder(level) + "/" + ItemPictureKey(*camera, *gear, kSize) + ".png";
+    }
+    void Ship(const std::vector<std::uint8_t>& bytes, const std::string& level = kLevel) {
+        std::filesystem::create_directories(std::filesystem::path(ShippedFile(level)).parent_path());
+        ASSERT_TRUE(platform::WriteFileAt(ShippedFile(level), bytes));
+    }
     static Image Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         Image image{kSize, kSize, std::vector<std::uint8_t>(static_cast<size_t>(kSize) * kSize * 4, 255)};
         for (size_t i = 0; i < image.rgba.size(); i += 4) {
@@ -53,6 +78,8 @@ protected:
     }
 
     hollowmere::testing::ScratchDataDir dataDir;
+    std::string shippedRoot;
+    std::vector<std::string> roots;
     platform::Runtime rt;
     platform::Camera* camera = nullptr;
     platform::SceneObject* gear = nullptr;
@@ -107,5 +134,39 @@ TEST_F(ItemPictureCacheTest, ChangedModelOrDamagedFileIsPhotographedAgain) {
         std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFile(File());
         ASSERT_TRUE(bytes) << c.name;
         EXPECT_TRUE(platform::DecodePng(*bytes)) << c.name << ": the kept file is a picture again";
+    }
+}
+
+TEST_F(ItemPictureCacheTest, ShippedPictureIsTakenAndNothingIsKept) {
+    Ship(platform::EncodePng(Solid(250, 0, 0)));
+    platform::SpriteRef picture = Picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(IsSolidRed(picture)) << "the build's picture, not a photo";
+    EXPECT_TRUE(platform::ListFiles("Item Pictures").empty()) << "nothing is written to the data directory";
+    EXPECT_FALSE(platform::FileExists(File()));
+}
+
+TEST_F(ItemPictureCacheTest, MissingOrBrokenShippedPictureFallsBackToAPhoto) {
+    struct Case {
+        const char* name;
+        std::function<void()> ship;
+    };
+    const std::vector<Case> cases = {
+        {"none shipped", [] {}},
+        {"damaged file", [&] { Ship({0x89, 'P', 'N', 'G', 1, 2, 3}); }},
+        {"picture of another size", [&] { Ship(platform::EncodePng(Image{8, 8, std::vector<std::uint8_t>(256, 255)})); }},
+        {"shipped for another level", [&] { Ship(platform::EncodePng(Solid(250, 0, 0)), "Other Level"); }},
+    };
+    for (const Case& c : cases) {
+        std::error_code ignored;
+        std::filesystem::remove_all(shippedRoot + "/Item Pictures", ignored);
+        platform::DeleteFile(File());
+        c.ship();
+        platform::SpriteRef picture = Picture();
+        ASSERT_NE(picture, nullptr) << c.name;
+        EXPECT_FALSE(IsSolidRed(picture)) << c.name;
+        EXPECT_EQ(picture->texture->image().width, kSize) << c.name;
+        EXPECT_EQ(picture->texture->image().rgba[3], 0) << c.name << ": a photo has a clear corner";
+        EXPECT_TRUE(platform::FileExists(File())) << c.name << ": the photo is kept for the next start";
     }
 }

@@ -1,9 +1,9 @@
 // Packs the files the browser build reads into packages the page fetches:
 //   node tools/web/pack.mjs OUT_DIR [--exclude SUFFIX]... SOURCE@MOUNT...
 // Each SOURCE (a folder or a file) is placed at MOUNT in the browser's file system. Every
-// level but the first has a package of its own, holding its models, textures and hint
-// pictures (see packageOf); the levels are the room folders under Prefabs/Rooms and the
-// tutorial. All other
+// level but the first has a package of its own, holding its models, textures, hint pictures
+// and item pictures (see packageOf); the levels are the room folders under Prefabs/Rooms and
+// the tutorial. All other
 // files, the first room's among them, make the "shell" package the page needs before the game
 // starts. Writes OUT_DIR/packages.json and OUT_DIR/packages/NAME.HASH.data; a package's name
 // holds a hash of its bytes, so a browser may keep it for good. Stale package files are removed.
@@ -52,9 +52,10 @@ function levelNames(files) {
 }
 
 // A level's own files: under Models/ (and Models/Textures/) those named after it ("Room 2.glb",
-// "Room 2 Light.png", "Tutorial Items.glb"), and its hint pictures (Pictures/Hints/LEVEL/).
+// "Room 2 Light.png", "Tutorial Items.glb"), its hint pictures (Pictures/Hints/LEVEL/) and its
+// item pictures (Item Pictures/LEVEL/).
 function packageOf(path, levels) {
-  const hints = /\/Pictures\/Hints\/([^/]+)\//.exec(path);
+  const hints = /\/(?:Pictures\/Hints|Item Pictures)\/([^/]+)\//.exec(path);
   const name = hints ? hints[1] : /\/Models\/(Textures\/)?[^/]+$/.test(path) ? basename(path) : null;
   if (name === null) return 'shell';
   for (const level of levels)

@@ -326,6 +326,9 @@ async function main() {
     await page.waitForFunction('!Module.hmSaving()', { timeout: 20000 });
     note('saved');
     const before = await dataFiles(page);
+    const photographed = Object.keys(before).filter((name) => name.includes('/Item Pictures/'));
+    check(photographed.length === 0, 'Room 1 and Room 2 show the item pictures the build made, photographing none',
+      photographed.length ? `${photographed.length} photographed: ${photographed.join(', ')}` : '');
     const progress = await storeValue(page, 'HollowmereMain');
     await page.close();
     await browser.close();
