@@ -18,16 +18,16 @@ namespace hollowmere {
 namespace {
 
 // Raised whenever the way pictures are photographed or lit changes.
-constexpr int kPictureVersion = 1;
+constexpr int kPictureVersion = 2;
 const char* kFolder = "Item Pictures";
 
 void AddLighting(platform::KeyHasher& key) {
     for (const platform::DirectionalLight* light : platform::DirectionalLight::Active()) {
-        key.Value(light->direction());
-        key.Value(light->radiance());
+        key.Rounded(light->direction());
+        key.Rounded(light->radiance());
     }
     const platform::AmbientLight* ambient = platform::AmbientLight::Active();
-    key.Value(ambient ? ambient->value() : platform::Renderer::Get().ambient());
+    key.Rounded(ambient ? ambient->value() : platform::Renderer::Get().ambient());
 }
 
 std::string KeptFile(const std::string& key) { return key.empty() ? "" : std::string(kFolder) + "/" + key + ".png"; }
@@ -52,8 +52,8 @@ std::string ItemPictureKey(const platform::Camera& camera, const platform::Scene
     platform::KeyHasher key;
     key.Value(kPictureVersion);
     key.Value(size);
-    key.Value(camera.nearClip);
-    key.Value(camera.farClip);
+    key.Rounded(camera.nearClip);
+    key.Rounded(camera.farClip);
     key.Value(camera.orthographic);
     AddLighting(key);
     if (!platform::AddAppearance(key, model)) return "";

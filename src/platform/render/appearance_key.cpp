@@ -1,6 +1,8 @@
 // The appearance fingerprint; see appearance_key.h.
 #include "platform/render/appearance_key.h"
 
+#include <cmath>
+
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model_renderer.h"
@@ -18,6 +20,14 @@ void KeyHasher::Bytes(const void* data, size_t size) {
     }
 }
 
+void KeyHasher::RoundedFloat(float value) {
+    if (!std::isfinite(value)) {
+        Value(value);
+        return;
+    }
+    Value(static_cast<std::int64_t>(std::llround(static_cast<double>(value) * 1024.0)));
+}
+
 bool AddAppearance(KeyHasher& key, const SceneObject& object) {
     for (const ParticleEmitter* e : object.GetComponentsInChildren<ParticleEmitter>())
         if (e->enabled) return false;
@@ -26,12 +36,12 @@ bool AddAppearance(KeyHasher& key, const SceneObject& object) {
         if (!r->enabled) continue;
         k.Value('M');
         k.Value(r->mesh);
-        k.Value(r->transform().localToWorld());
+        k.Rounded(r->transform().localToWorld());
         const Material* m = r->liveMaterial();
         k.Value(m != nullptr);
         if (m) {
-            k.Value(m->color);
-            k.Value(m->emission);
+            k.Rounded(m->color);
+            k.Rounded(m->emission);
             k.Value(m->unlit);
         }
     }
@@ -41,15 +51,15 @@ bool AddAppearance(KeyHasher& key, const SceneObject& object) {
         k.Text(r->model);
         k.Text(r->mesh);
         k.Value(r->modelData()->contentKey);
-        k.Value(r->transform().localToWorld());
+        k.Rounded(r->transform().localToWorld());
     }
     for (const SpriteRenderer* s : object.GetComponentsInChildren<SpriteRenderer>()) {
         if (!s->enabled || !s->sprite) continue;
         if (s->sprite->resourcePath.empty()) return false;
         k.Value('S');
         k.Text(s->sprite->resourcePath);
-        k.Value(s->WorldCorners());
-        k.Value(s->color);
+        k.Rounded(s->WorldCorners());
+        k.Rounded(s->color);
     }
     key = k;
     return true;
