@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_file.h"
+#include "platform/app/allocation_count.h"
 #include "platform/app/screen.h"
 
 using namespace platform;
@@ -384,6 +385,28 @@ TEST_F(PhysicsTest, AKinematicBodyFollowsTheGameAndFallsOnceReleased) {
     rt.RunFrames(30);
     EXPECT_NEAR(t.position().y, 4 - 0.5f * kG * 0.25f, 0.1f);
     EXPECT_LT(body.velocity().y, -4);
+}
+
+// A room holds bodies resting, held by the game, with colliders riding on them: frames in
+// which none of them changes make no heap allocation for the physics.
+TEST_F(PhysicsTest, FramesWithBodiesAtRestAllocateNothing) {
+    Load(R"({"objects": [
+        {"name": "Floor", "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+        {"name": "Held", "transform": {"position": [0, 3, 0]},
+         "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": true}],
+         "children": [{"name": "Handle", "transform": {"position": [0, 1, 0]},
+                       "components": [{"type": "SphereCollider", "radius": 0.2}]}]},
+        {"name": "Floating", "transform": {"position": [4, 3, 0]},
+         "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false}]},
+        {"name": "Zone", "transform": {"position": [-4, 1, 0]},
+         "components": [{"type": "BoxCollider", "isTrigger": true}]}
+    ]})");
+    rt.RunFrames(10);
+    std::uint64_t before = HeapAllocations();
+    rt.RunFrames(20);
+    EXPECT_EQ(HeapAllocations() - before, 0u);
+    ASSERT_TRUE(Cast({0, 4, -5}, {0, 0, 1})) << "the riding handle is still there";
+    EXPECT_EQ(Cast({0, 4, -5}, {0, 0, 1})->collider->object().name, "Handle");
 }
 
 TEST_F(PhysicsTest, ForcesChangeVelocityByTheirKind) {

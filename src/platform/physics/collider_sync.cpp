@@ -23,7 +23,7 @@ void PhysicsWorld::Impl::ChooseBodyShapes() {
     for (auto& b : bodies) {
         b->shapeFrom = nullptr;
         SceneObject& o = b->body->object();
-        b->active = b->body->isActiveAndEnabled() && bodyObjects.insert(&o).second;
+        b->active = b->body->isActiveAndEnabled() && AddBodyObject(o);
         if (!b->active) continue;
         for (auto& c : o.components()) {
             auto* collider = dynamic_cast<Collider*>(c.get());
@@ -36,10 +36,18 @@ void PhysicsWorld::Impl::ChooseBodyShapes() {
     }
 }
 
+// False when the object carries a body already (a second body on it is left out).
+bool PhysicsWorld::Impl::AddBodyObject(const SceneObject& o) {
+    auto at = std::lower_bound(bodyObjects.begin(), bodyObjects.end(), &o);
+    if (at != bodyObjects.end() && *at == &o) return false;
+    bodyObjects.insert(at, &o);
+    return true;
+}
+
 bool PhysicsWorld::Impl::RidesOnBody(const SceneObject& o) const {
     if (bodyObjects.empty()) return false;
     for (const Transform* t = &o.transform; t; t = t->parent())
-        if (bodyObjects.count(&t->object())) return true;
+        if (std::binary_search(bodyObjects.begin(), bodyObjects.end(), &t->object())) return true;
     return false;
 }
 

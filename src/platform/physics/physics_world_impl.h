@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <set>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // freed once nothing uses them
-    std::unordered_set<const SceneObject*> bodyObjects;
+    // The objects that carry an active body, sorted; kept from step to step so that a step
+    // with bodies in it allocates nothing.
+    std::vector<const SceneObject*> bodyObjects;
     uint64_t nextSerial = 1;
 
     struct Entered {
@@ -51,6 +52,7 @@ struct PhysicsWorld::Impl {
 
     void Sync();
     void ChooseBodyShapes();
+    bool AddBodyObject(const SceneObject& o);
     bool RidesOnBody(const SceneObject& o) const;
     ColliderRole WantedRole(const ColliderEntry& e) const;
     void SyncCollider(ColliderEntry& e);
