@@ -311,6 +311,95 @@ TEST_F(RenderTest, TransparentSpritesBlendFarthestFirst) {
     ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {0.5f, 0.25f, 0}, "near over far");
 }
 
+// A picture of one colour.
+std::shared_ptr<Sprite> SolidPicture(Color c, float pixelsPerUnit) {
+    Image image{2, 2, {}};
+    for (int i = 0; i < 4; ++i)
+        for (float v : {c.r, c.g, c.b, 1.0f}) image.rgba.push_back(static_cast<std::uint8_t>(std::lround(v * 255)));
+    return Sprite::FromImage(image, pixelsPerUnit);
+}
+
+// Sprites side by side share draw calls, as many pictures a call as the quads have units,
+// each showing its own picture; sprites the camera cannot see cost nothing.
+TEST_F(RenderTest, SpritesOfManyPicturesShareDrawCallsAndUnseenOnesCostNone) {
+    Load(kCameraOnly);
+    struct Case {
+        int shown, pictures, behind, calls;
+    };
+    const Case cases[] = {{8, 8, 1, 1}, {9, 9, 0, 2}, {20, 2, 0, 1}, {17, 17, 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " sprites of " + std::to_string(c.pictures) + " pictures");
+        std::vector<SceneObject*> made;
+        std::vector<Color> colours;
+        std::vector<std::shared_ptr<Sprite>> pictures;
+        for (int p = 0; p < c.pictures + c.behind; ++p) {
+            colours.push_back({(p % 3) / 2.0f, ((p / 3) % 3) / 2.0f, ((p / 9) % 3) / 4.0f + 0.25f, 1});
+            pictures.push_back(SolidPicture(colours.back(), 4));  // half a unit across
+        }
+        auto add = [&](int i, Vec3 at, int picture) {
+            SceneObject* o = rt.CreateObject("Sprite " + std::to_string(i));
+            made.push_back(o);
+            o->transform.localPosition = at;
+            o->AddComponent<SpriteRenderer>()->sprite = pictures[static_cast<size_t>(picture)];
+        };
+        auto placeOf = [](int i) { return Vec3(-4.5f + (i % 10) * 1.0f, i < 10 ? 0.5f : -0.5f, 10); };
+        for (int i = 0; i < c.shown; ++i) add(i, placeOf(i), i % c.pictures);
+        for (int i = 0; i < c.behind; ++i) add(100 + i, {0, 0, -5}, c.pictures + i);
+        Image frame = DrawFrame();
+        EXPECT_EQ(Renderer::Get().stats().drawCalls, c.calls);
+        for (int i = 0; i < c.shown; ++i) {
+            ExpectColorNear(PixelAt(frame, ScreenPointOf(placeOf(i))), colours[static_cast<size_t>(i % c.pictures)],
+                            "sprite " + std::to_string(i));
+            ExpectColorNear(PixelAt(frame, ScreenPointOf(placeOf(i) + Vec3(0.5f, 0, 0))), {0, 0, 0},
+                            "beside sprite " + std::to_string(i));
+        }
+        for (SceneObject* o : made) rt.Destroy(o);
+    }
+}
+
+// Half see-through things stacked on one line of sight blend farthest first whether sprites
+// or meshes; neighbouring panes share a draw, a sprite between them splits it.
+TEST_F(RenderTest, StackedSpritesAndPanesBlendFarthestFirst) {
+    Load(kCameraOnly);
+    struct Case {
+        const char* order;  // far to near: S a sprite, P a pane
+        int calls;
+    };
+    const Case cases[] = {{"SPS", 3}, {"PPS", 2}, {"SSPP", 2}, {"PSPS", 4}};
+    const Color tints[] = {{1, 0, 0, 0.5f}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.5f}, {1, 1, 1, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        std::vector<SceneObject*> made;
+        Vec3 want(0);
+        std::string layers(c.order);
+        for (size_t i = 0; i < layers.size(); ++i) {
+            Color tint = tints[i];
+            float z = 10.0f - static_cast<float>(i);
+            SceneObject* o = rt.CreateObject(std::string(1, layers[i]) + std::to_string(i));
+            made.push_back(o);
+            o->transform.localPosition = {0, 0, z};
+            if (layers[i] == 'S') {
+                auto* s = o->AddComponent<SpriteRenderer>();
+                s->sprite = Sprite::FromImage(Image{2, 2, std::vector<std::uint8_t>(16, 255)}, 0.5f);
+                s->color = tint;
+            } else {
+                o->transform.localScale = {4, 4, 0.01f};
+                auto* m = o->AddComponent<Material>();
+                m->color = tint;
+                m->unlit = true;
+                auto* r = o->AddComponent<MeshRenderer>();
+                r->mesh = MeshKind::Box;
+                r->material = m;
+            }
+            want = Vec3(tint.r, tint.g, tint.b) * 0.5f + want * 0.5f;
+        }
+        Image frame = DrawFrame();
+        ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {want.x, want.y, want.z, 1}, "the stack");
+        EXPECT_EQ(Renderer::Get().stats().drawCalls, c.calls);
+        for (SceneObject* o : made) rt.Destroy(o);
+    }
+}
+
 // The see-through box is made first but must still be drawn after the solid one behind it.
 TEST_F(RenderTest, TransparentMaterialIsDrawnAfterTheOpaqueWorld) {
     Load(R"({"objects": [

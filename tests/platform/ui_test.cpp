@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scene_file.h"
 #include "platform/app/screen.h"
@@ -549,6 +550,61 @@ TEST_F(UiDrawTest, FrameWithManyMoreQuadsThanTheLastDrawsEveryOne) {
         Vec2 middle{(i % 8) * 40 + 15.0f, (i / 8) * 40 + 15.0f};
         EXPECT_NEAR(PixelAt(frame, middle).g, 1.0f, 0.02f) << "cell " << i;
         EXPECT_NEAR(PixelAt(frame, middle + Vec2(20, 0)).g, 0.0f, 0.02f) << "gap after cell " << i;
+    }
+}
+
+// A picture of one colour, as a sprite for UiImage.
+std::shared_ptr<Sprite> SolidPicture(Color c) {
+    Image image{2, 2, {}};
+    for (int i = 0; i < 4; ++i)
+        for (float v : {c.r, c.g, c.b, 1.0f}) image.rgba.push_back(static_cast<uint8_t>(std::lround(v * 255)));
+    return Sprite::FromImage(image);
+}
+
+// Quads of many pictures share draw calls, as many pictures a call as the painter has units;
+// each still shows its own picture, and a later quad still lies over an earlier one.
+TEST_F(UiDrawTest, QuadsOfManyPicturesShareDrawCallsAndKeepTheirOrder) {
+    struct Case {
+        int cells, pictures, calls;
+    };
+    // The back is a plain quad: one more picture.
+    const Case cases[] = {{4, 4, 1}, {12, 7, 1}, {12, 8, 2}, {24, 6, 1}, {24, 24, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cells) + " cells of " + std::to_string(c.pictures) + " pictures");
+        std::string cells;
+        for (int i = 0; i < c.cells; ++i)
+            cells += R"(, {"name": "Cell )" + std::to_string(i) + R"(", "components": [{"type": "UiRect",
+                "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [)" +
+                     std::to_string((i % 8) * 40) + "," + std::to_string((i / 8) * 40) +
+                     R"(], "sizeDelta": [36, 30]}, {"type": "UiImage"}]})";
+        std::string scene = R"({"objects": [{"name": "Canvas",
+            "components": [{"type": "Canvas", "referenceResolution": [320, 240]}],
+            "children": [{"name": "Back", "components": [
+                 {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 {"type": "UiImage", "color": [0, 0, 0, 1]}]})" + cells + "]}]}";
+        auto roots = SceneFile::LoadDocument(Json::parse(scene), "fixture", nullptr);
+        std::vector<Color> colours;
+        std::vector<std::shared_ptr<Sprite>> pictures;
+        for (int p = 0; p < c.pictures; ++p) {
+            colours.push_back({(p % 3) / 2.0f, ((p / 3) % 3) / 2.0f, ((p / 9) % 3) / 4.0f + 0.25f, 1});
+            pictures.push_back(SolidPicture(colours.back()));
+        }
+        for (int i = 0; i < c.cells; ++i)
+            runtime->FindObject("Cell " + std::to_string(i))->GetComponent<UiImage>()->SetSprite(
+                pictures[static_cast<size_t>(i % c.pictures)]);
+        Image frame = Draw();
+        EXPECT_EQ(runtime->system<Renderer>().stats().drawCalls, c.calls);
+        for (int i = 0; i < c.cells; ++i) {
+            Color want = colours[static_cast<size_t>(i % c.pictures)];
+            Color got = PixelAt(frame, {(i % 8) * 40 + 18.0f, (i / 8) * 40 + 15.0f});
+            EXPECT_NEAR(got.r, want.r, 0.02f) << "cell " << i;
+            EXPECT_NEAR(got.g, want.g, 0.02f) << "cell " << i;
+            EXPECT_NEAR(got.b, want.b, 0.02f) << "cell " << i;
+            EXPECT_NEAR(PixelAt(frame, {(i % 8) * 40 + 38.0f, (i / 8) * 40 + 15.0f}).b, 0.0f, 0.02f)
+                << "the back between cells " << i << " and the next";
+        }
+        for (SceneObject* root : roots) runtime->Destroy(root);
+        runtime->Frame();
     }
 }
 

@@ -1,5 +1,5 @@
-// One camera's pass: its clear, the lights, the opaque meshes, then everything transparent
-// farthest first. Overlay cameras always keep what is below them.
+// One camera's pass: its clear, the lights, the opaque meshes and models, then everything
+// transparent farthest first. Overlay cameras always keep what is below them.
 #include "platform/render/gl.h"
 
 #include "platform/render/light.h"
@@ -33,20 +33,15 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay, bool useBatc
     glUseProgram(lit.id);
     SetLighting(view);
 
-    std::vector<TransparentItem>& later = transparent;
-    later.clear();
-    DrawMeshes(view, useBatches);
+    transparent.clear();
+    QueueMeshes(view, useBatches);
+    QueueTransparent(view);
+    objects.Upload();
+    DrawQueuedMeshes();
     models.Draw(view, ambient, useBatches, [this](int calls, int triangles) {
         stats.drawCalls += calls;
         stats.triangles += triangles;
     });
-    glUseProgram(lit.id);
-    for (const SpriteRenderer* s : SpriteRenderer::All())
-        if (s->isActiveAndEnabled() && s->sprite && InMask(s->object(), view.mask))
-            later.push_back({view.DepthOf(s->transform().position()), nullptr, s, nullptr});
-    for (const ParticleEmitter* e : ParticleEmitter::All())
-        if (e->isActiveAndEnabled() && !e->particles().empty() && InMask(e->object(), view.mask))
-            later.push_back({view.DepthOf(e->transform().position()), nullptr, nullptr, e});
     DrawTransparent(view);
 }
 

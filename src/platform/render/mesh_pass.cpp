@@ -1,8 +1,6 @@
-// The meshes of one camera. Still opaque meshes are drawn by their static batches (one entry a
-// material slot); the other opaque ones are grouped by mesh and facing and drawn instanced, a
-// block of entries a call.
-// Every entry the pass needs, transparent meshes' included, goes up in one upload before the
-// first draw.
+// The opaque meshes of one camera. Still ones are drawn by their static batches (one entry a
+// material slot); the others are grouped by mesh and facing and drawn instanced, a block of
+// entries a call.
 #include "platform/render/gl.h"
 
 #include <algorithm>
@@ -42,7 +40,8 @@ bool Renderer::Impl::EntryOf(const MeshRenderer& renderer, gl::ObjectData& entry
     return true;
 }
 
-void Renderer::Impl::DrawMeshes(const View& view, bool useBatches) {
+// Opaque meshes into `draws`, transparent ones into the pass's transparent list.
+void Renderer::Impl::QueueMeshes(const View& view, bool useBatches) {
     opaque.clear();
     draws.clear();
     const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
@@ -63,13 +62,9 @@ void Renderer::Impl::DrawMeshes(const View& view, bool useBatches) {
     }
     if (useBatches) QueueBatches(view);
     QueueOpaque();
-    for (TransparentItem& item : transparent) {
-        if (!item.mesh) continue;
-        size_t first = objects.Reserve(1);
-        if (!EntryOf(*item.mesh, objects.at(first), item.mirrored)) item.mesh = nullptr;
-        item.object = first;
-    }
-    objects.Upload();
+}
+
+void Renderer::Impl::DrawQueuedMeshes() {
     for (const MeshDraw& d : draws) DrawInstances(*d.mesh, d.first, d.count, d.mirrored);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/render/gl_util.h"
 #include "platform/render/object_buffer.h"
+#include "platform/render/picture_units.h"
 
 namespace platform::gl {
 
@@ -84,30 +85,34 @@ const char* kBillboardVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vSlot = int(floor(aSlot + 0.5));
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// Pictures are tinted; particles (uRound) are soft discs with no picture.
+// Pictures are tinted; particles (slot -1) are soft discs with no picture. Picture() comes
+// first, from picture_units.h.
 const char* kBillboardFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uRound;
+flat in int vSlot;
 out vec4 fragColor;
 void main() {
+    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
     vec4 c = vColor;
-    if (uRound != 0) {
+    if (vSlot < 0) {
         float r = length(vUv * 2.0 - 1.0);
         c.a *= 1.0 - smoothstep(0.45, 1.0, r);
     } else {
-        c *= texture(uTexture, vUv);
+        c *= Picture(vSlot, vUv, dx, dy);
     }
     if (c.a <= 0.002) discard;
     fragColor = c;
@@ -168,10 +173,10 @@ void ReleasePresentProgram(PresentProgram& present) {
 
 BillboardProgram CompileBillboardProgram() {
     BillboardProgram billboard;
-    billboard.id = CompileProgram(kBillboardVertex, kBillboardFragment);
+    std::string fragment = std::string(PictureUnitsGlsl()) + kBillboardFragment;
+    billboard.id = CompileProgram(kBillboardVertex, fragment.c_str());
     billboard.viewProjection = At(billboard.id, "uViewProjection");
-    billboard.texture = At(billboard.id, "uTexture");
-    billboard.round = At(billboard.id, "uRound");
+    AssignPictureUnits(billboard.id);
     return billboard;
 }
 

@@ -13,9 +13,11 @@ struct LitProgram {
     int ambient = -1, cameraPosition = -1, lightCount = -1, lightDirection = -1, lightRadiance = -1;
 };
 
+// Sprites and particles: each vertex names the texture unit of its picture (see
+// picture_units.h), so that quads showing different pictures share a draw.
 struct BillboardProgram {
     unsigned id = 0;
-    int viewProjection = -1, texture = -1, round = -1;
+    int viewProjection = -1;
 };
 
 // Copies the colour texture bound to unit 0 onto the bound framebuffer texel for texel: one

@@ -10,6 +10,7 @@
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/object_buffer.h"
+#include "platform/render/picture_units.h"
 #include "platform/render/programs.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer.h"
@@ -25,21 +26,34 @@ struct Particle;
 
 constexpr int kMeshKinds = 5;
 
+// A corner of a sprite or particle quad. `slot` is the texture unit of the draw's picture,
+// or kRoundSlot for a particle's soft disc, which has none.
 struct BatchVertex {
     Vec3 position;
     Vec2 uv;
     Vec4 color;
+    float slot = 0;
 };
+constexpr float kRoundSlot = -1;
 
-// Something drawn in the transparent pass, and how far along the view it is. A mesh's
-// entry in the object buffer is written before the pass draws anything.
+// Something drawn in the transparent pass, and how far along the view it is.
 struct TransparentItem {
     float depth = 0;
     const MeshRenderer* mesh = nullptr;
     const SpriteRenderer* sprite = nullptr;
     const ParticleEmitter* emitter = nullptr;
-    size_t object = 0;
+};
+
+// One draw of the transparent pass, in the pass's order: either transparent meshes of one
+// kind and facing, side by side in the object buffer and drawn instanced, or quads of sprites
+// and particles, a run of the pass's vertices showing up to gl::kPictureUnits pictures.
+struct TransparentDraw {
+    const gl::GpuMesh* mesh = nullptr;  // null for quads
     bool mirrored = false;
+    size_t first = 0;  // the first object entry, or the first vertex
+    int count = 0;     // entries, or vertices
+    std::array<unsigned, gl::kPictureUnits> textures{};
+    int textureCount = 0;
 };
 
 // An opaque mesh drawn one by one (not batched): its bucket (mesh and facing) and entry.
@@ -67,6 +81,7 @@ struct Renderer::Impl {
     StaticBatches batches;
     bool staticBatching = true;
     unsigned batchVao = 0, batchVbo = 0;
+    size_t batchCapacity = 0;  // vertices batchVbo has room for
     std::vector<BatchVertex> batch;
     // How a frame reaches the window and stays readable after the swap.
     enum class FramePath {
@@ -86,6 +101,8 @@ struct Renderer::Impl {
     // Lists a frame fills, kept so that their room is reused frame after frame.
     std::vector<Camera*> cameras;
     std::vector<TransparentItem> transparent;
+    std::vector<TransparentDraw> transparentDraws;
+    std::vector<gl::ObjectData> transparentEntries;
     std::vector<OpaqueEntry> opaque;
     std::vector<MeshDraw> draws;
     std::vector<const Particle*> particleOrder;
@@ -111,20 +128,27 @@ struct Renderer::Impl {
 
     // --- one camera (camera_pass.cpp, mesh_pass.cpp) ---
     // Photos pass useBatches false: batches hold the frame's state, a photo may come later.
+    // A pass first queues all it will draw (opaque meshes, then the transparent things in
+    // their order), sends the object entries and quad vertices up once, then draws.
     void DrawCamera(const Camera& camera, bool overlay, bool useBatches);
     void SetLighting(const View& view);
-    void DrawMeshes(const View& view, bool useBatches);
+    void QueueMeshes(const View& view, bool useBatches);
     void QueueBatches(const View& view);
     void QueueOpaque();
+    void DrawQueuedMeshes();
     static bool EntryOf(const MeshRenderer& renderer, gl::ObjectData& entry, bool& mirrored);
     void DrawInstances(const gl::GpuMesh& mesh, size_t first, int count, bool mirrored);
 
     // --- transparent things (transparent_pass.cpp) ---
     void CreateBatch();
+    void QueueTransparent(const View& view);
+    void QueueTransparentMesh(const MeshRenderer& renderer);
+    void QueueSprite(const SpriteRenderer& renderer);
+    void QueueParticles(const ParticleEmitter& emitter, const View& view);
+    void AddQuad(const std::array<Vec3, 4>& corners, Vec4 color, float slot);
+    float SlotFor(unsigned texture);
+    void UploadQuads();
     void DrawTransparent(const View& view);
-    void DrawSprite(const SpriteRenderer& renderer);
-    void DrawParticles(const ParticleEmitter& emitter, const View& view);
-    void FlushBatch(unsigned texture, bool round);
 
     void Count(int triangles) {
         stats.drawCalls += 1;

@@ -1,5 +1,8 @@
-// The transparent pass: meshes, sprites and particles farthest first, with sprites and
-// particles drawn as camera-facing quads through one streamed vertex batch.
+// The transparent pass: meshes, sprites and particles farthest first. Neighbours in that
+// order share a draw where they can: meshes of one kind and facing are drawn instanced, and
+// the quads of sprites and particles go into one vertex list for the pass, each quad naming
+// the texture unit of its picture, so a run of them showing up to gl::kPictureUnits pictures is
+// one draw. The list goes up once a pass into a buffer kept from frame to frame.
 #include "platform/render/gl.h"
 
 #include <algorithm>
@@ -14,58 +17,114 @@
 
 namespace platform {
 
+namespace {
+
+// Texture rows are stored top first: v = 0 is the picture's top edge.
+const std::array<Vec2, 4> kQuadUvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+
+}  // namespace
+
 void Renderer::Impl::CreateBatch() {
     glGenVertexArrays(1, &batchVao);
     glBindVertexArray(batchVao);
     glGenBuffers(1, &batchVbo);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, color)));
+    batchCapacity = 0;
+    auto attribute = [](GLuint index, GLint width, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, width, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(BatchVertex, position));
+    attribute(1, 2, offsetof(BatchVertex, uv));
+    attribute(2, 4, offsetof(BatchVertex, color));
+    attribute(3, 1, offsetof(BatchVertex, slot));
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawTransparent(const View& view) {
+// Transparent meshes were gathered with the opaque ones; sprites and particles the view may
+// show join them here, and the whole list is put in order and turned into draws.
+void Renderer::Impl::QueueTransparent(const View& view) {
     std::vector<TransparentItem>& items = transparent;
+    for (const SpriteRenderer* s : SpriteRenderer::All())
+        if (s->isActiveAndEnabled() && s->sprite && InMask(s->object(), view.mask) &&
+            !OutsideView(view.viewProjection, s->WorldBounds()))
+            items.push_back({view.DepthOf(s->transform().position()), nullptr, s, nullptr});
+    for (const ParticleEmitter* e : ParticleEmitter::All())
+        if (e->isActiveAndEnabled() && !e->particles().empty() && InMask(e->object(), view.mask))
+            items.push_back({view.DepthOf(e->transform().position()), nullptr, nullptr, e});
+    transparentDraws.clear();
+    transparentEntries.clear();
+    batch.clear();
     if (items.empty()) return;
     StableSortInPlace(items, [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     for (const TransparentItem& item : items) {
-        if (item.mesh) {
-            glEnable(GL_CULL_FACE);
-            glUseProgram(lit.id);
-            DrawInstances(meshes[static_cast<size_t>(item.mesh->mesh)], item.object, 1, item.mirrored);
-            continue;
-        }
-        glDisable(GL_CULL_FACE);
-        glUseProgram(billboard.id);
-        glUniformMatrix4fv(billboard.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
-        glUniform1i(billboard.texture, 0);
-        if (item.sprite) DrawSprite(*item.sprite);
-        else DrawParticles(*item.emitter, view);
+        if (item.mesh) QueueTransparentMesh(*item.mesh);
+        else if (item.sprite) QueueSprite(*item.sprite);
+        else QueueParticles(*item.emitter, view);
     }
-    glDepthMask(GL_TRUE);
+    // Each run of meshes gets its block of the object buffer, now that its length is known.
+    for (TransparentDraw& d : transparentDraws) {
+        if (!d.mesh) continue;
+        size_t from = d.first;
+        d.first = objects.Reserve(d.count);
+        for (int i = 0; i < d.count; ++i) objects.at(d.first + static_cast<size_t>(i)) = transparentEntries[from + static_cast<size_t>(i)];
+    }
+    UploadQuads();
 }
 
-void Renderer::Impl::DrawSprite(const SpriteRenderer& renderer) {
-    std::array<Vec3, 4> corners = renderer.WorldCorners();
+// Until the pass's entries are reserved, a mesh draw's `first` counts in transparentEntries.
+void Renderer::Impl::QueueTransparentMesh(const MeshRenderer& renderer) {
+    gl::ObjectData entry;
+    bool mirrored = false;
+    if (!EntryOf(renderer, entry, mirrored)) return;
+    const gl::GpuMesh* mesh = &meshes[static_cast<size_t>(renderer.mesh)];
+    TransparentDraw* last = transparentDraws.empty() ? nullptr : &transparentDraws.back();
+    if (!last || last->mesh != mesh || last->mirrored != mirrored || last->count == gl::kObjectsPerBlock) {
+        transparentDraws.push_back({});
+        last = &transparentDraws.back();
+        last->mesh = mesh;
+        last->mirrored = mirrored;
+        last->first = transparentEntries.size();
+    }
+    transparentEntries.push_back(entry);
+    ++last->count;
+}
+
+// The unit of that picture in the current run of quads, which starts anew when it has no unit
+// left (or the draw before was of meshes).
+float Renderer::Impl::SlotFor(unsigned texture) {
+    TransparentDraw* last = transparentDraws.empty() ? nullptr : &transparentDraws.back();
+    if (last && !last->mesh) {
+        for (int i = 0; i < last->textureCount; ++i)
+            if (last->textures[static_cast<size_t>(i)] == texture) return static_cast<float>(i);
+    }
+    if (!last || last->mesh || last->textureCount == gl::kPictureUnits) {
+        transparentDraws.push_back({});
+        last = &transparentDraws.back();
+        last->first = batch.size();
+    }
+    last->textures[static_cast<size_t>(last->textureCount)] = texture;
+    return static_cast<float>(last->textureCount++);
+}
+
+void Renderer::Impl::AddQuad(const std::array<Vec3, 4>& corners, Vec4 color, float slot) {
+    for (int i : {0, 1, 2, 0, 2, 3})
+        batch.push_back({corners[static_cast<size_t>(i)], kQuadUvs[static_cast<size_t>(i)], color, slot});
+    transparentDraws.back().count += 6;
+}
+
+void Renderer::Impl::QueueSprite(const SpriteRenderer& renderer) {
     const Color& c = renderer.color;
-    Vec4 color(c.r, c.g, c.b, c.a);
-    // Texture rows are stored top first: v = 0 is the picture's top edge.
-    const std::array<Vec2, 4> uvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
-    for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({corners[static_cast<size_t>(i)], uvs[static_cast<size_t>(i)], color});
-    FlushBatch(renderer.sprite->texture ? renderer.sprite->texture->glId() : 0, false);
+    float slot = SlotFor(renderer.sprite->texture ? renderer.sprite->texture->glId() : 0);
+    AddQuad(renderer.WorldCorners(), Vec4(c.r, c.g, c.b, c.a), slot);
 }
 
-void Renderer::Impl::DrawParticles(const ParticleEmitter& emitter, const View& view) {
+// Particles have no picture, so they join any run of quads; one of meshes before them starts one.
+void Renderer::Impl::QueueParticles(const ParticleEmitter& emitter, const View& view) {
+    if (transparentDraws.empty() || transparentDraws.back().mesh) {
+        transparentDraws.push_back({});
+        transparentDraws.back().first = batch.size();
+    }
     std::vector<const Particle*>& order = particleOrder;
     order.clear();
     for (const Particle& p : emitter.particles()) order.push_back(&p);
@@ -74,28 +133,45 @@ void Renderer::Impl::DrawParticles(const ParticleEmitter& emitter, const View& v
     });
     for (const Particle* p : order) {
         Color c = p->CurrentColor();
-        Vec4 color(c.r, c.g, c.b, c.a);
         Vec3 r = view.right * (p->size * 0.5f), u = view.up * (p->size * 0.5f);
-        std::array<Vec3, 4> corners{p->position - r - u, p->position + r - u, p->position + r + u, p->position - r + u};
-        const std::array<Vec2, 4> uvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
-        for (int i : {0, 1, 2, 0, 2, 3})
-            batch.push_back({corners[static_cast<size_t>(i)], uvs[static_cast<size_t>(i)], color});
+        AddQuad({p->position - r - u, p->position + r - u, p->position + r + u, p->position - r + u},
+                Vec4(c.r, c.g, c.b, c.a), kRoundSlot);
     }
-    FlushBatch(0, true);
 }
 
-void Renderer::Impl::FlushBatch(GLuint texture, bool round) {
+// The buffer only grows; a pass writes its quads from the buffer's start.
+void Renderer::Impl::UploadQuads() {
     if (batch.empty()) return;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(billboard.round, round ? 1 : 0);
-    glBindVertexArray(batchVao);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(BatchVertex)), batch.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
-    Count(static_cast<int>(batch.size() / 3));
-    batch.clear();
+    if (batch.size() > batchCapacity) {
+        batchCapacity = std::max(batch.size(), batchCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCapacity * sizeof(BatchVertex)), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch.size() * sizeof(BatchVertex)), batch.data());
+}
+
+void Renderer::Impl::DrawTransparent(const View& view) {
+    if (transparentDraws.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const TransparentDraw& d : transparentDraws) {
+        if (d.mesh) {
+            glEnable(GL_CULL_FACE);
+            glUseProgram(lit.id);
+            DrawInstances(*d.mesh, d.first, d.count, d.mirrored);
+            continue;
+        }
+        glDisable(GL_CULL_FACE);
+        glUseProgram(billboard.id);
+        glUniformMatrix4fv(billboard.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+        gl::BindPictures(d.textures.data(), d.textureCount);
+        glBindVertexArray(batchVao);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), d.count);
+        Count(d.count / 3);
+    }
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// The UI painter; see ui_draw.h. Quads collect in one vertex list, in runs of one texture; at
-// End the list is written into the kept buffer and each run drawn. The buffer only grows. The
+// The UI painter; see ui_draw.h. Quads collect in one vertex list, in runs of up to kUnits
+// textures; at End the list is written into the kept buffer and each run drawn. The buffer only grows. The
 // renderer's UI pass lets the painter change any state but the target.
 #include "platform/ui/ui_draw.h"
 
@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "platform/render/gl_util.h"
+#include "platform/render/picture_units.h"
 #include "platform/render/texture.h"
 
 namespace platform {
@@ -19,22 +21,27 @@ const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aUnit;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vUnit;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vUnit = int(floor(aUnit + 0.5));
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
+// Picture() comes first, from picture_units.h.
 const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
+flat in int vUnit;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+    fragColor = Picture(vUnit, vUv, dx, dy) * vColor;
 }
 )";
 
@@ -59,7 +66,8 @@ void Attribute(GLuint location, GLint size, size_t offsetFloats, GLsizei stride)
 }  // namespace
 
 UiPainter::UiPainter() : generation_(gl::ContextGeneration()) {
-    program_ = gl::CompileProgram(kVertexShader, kFragmentShader);
+    std::string fragment = std::string(gl::PictureUnitsGlsl()) + kFragmentShader;
+    program_ = gl::CompileProgram(kVertexShader, fragment.c_str());
     if (!program_) return;
     GLuint vao = 0, vbo = 0;
     glGenVertexArrays(1, &vao);
@@ -72,7 +80,9 @@ UiPainter::UiPainter() : generation_(gl::ContextGeneration()) {
     Attribute(0, 2, 0, stride);
     Attribute(1, 2, 2, stride);
     Attribute(2, 4, 4, stride);
+    Attribute(3, 1, 8, stride);
     glBindVertexArray(0);
+    gl::AssignPictureUnits(program_);
     white_ = MakeWhiteTexture();
     HM_GL_CHECK("ui painter setup");
 }
@@ -98,36 +108,37 @@ void UiPainter::Begin(int screenWidth, int screenHeight) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
 }
 
-UiPainter::Vertex UiPainter::Corner(float x, float y, float u, float v, Color c) const {
+UiPainter::Vertex UiPainter::Corner(float x, float y, float u, float v, Color c, float unit) const {
     float nx = 2.0f * x / static_cast<float>(width_) - 1.0f;
     float ny = 2.0f * y / static_cast<float>(height_) - 1.0f;
-    return {nx, ny, u, v, c.r, c.g, c.b, c.a};
+    return {nx, ny, u, v, c.r, c.g, c.b, c.a, unit};
 }
 
-void UiPainter::UseTexture(unsigned glId) {
-    if (!runs_.empty() && runs_.back().texture == glId) return;
-    if (!runs_.empty() && runs_.back().count == 0) {
-        runs_.back().texture = glId;
-        return;
+float UiPainter::UnitFor(unsigned glId) {
+    if (!runs_.empty()) {
+        const Run& last = runs_.back();
+        for (int i = 0; i < last.textureCount; ++i)
+            if (last.textures[i] == glId) return static_cast<float>(i);
     }
-    runs_.push_back({glId, static_cast<int>(batch_.size()), 0});
+    if (runs_.empty() || runs_.back().textureCount == kUnits) runs_.push_back({{}, 0, static_cast<int>(batch_.size()), 0});
+    Run& run = runs_.back();
+    run.textures[run.textureCount] = glId;
+    return static_cast<float>(run.textureCount++);
 }
 
 // The screen's top edge shows uvMin.y: pictures are stored top row first.
 void UiPainter::Quad(const PixelRect& where, Texture* texture, Color color, Vec2 uvMin, Vec2 uvMax) {
     if (where.size().x <= 0 || where.size().y <= 0 || color.a <= 0) return;
     unsigned id = texture ? texture->glId() : white_;
-    UseTexture(id ? id : white_);
-    Vertex bottomLeft = Corner(where.min.x, where.min.y, uvMin.x, uvMax.y, color);
-    Vertex bottomRight = Corner(where.max.x, where.min.y, uvMax.x, uvMax.y, color);
-    Vertex topRight = Corner(where.max.x, where.max.y, uvMax.x, uvMin.y, color);
-    Vertex topLeft = Corner(where.min.x, where.max.y, uvMin.x, uvMin.y, color);
+    float unit = UnitFor(id ? id : white_);
+    Vertex bottomLeft = Corner(where.min.x, where.min.y, uvMin.x, uvMax.y, color, unit);
+    Vertex bottomRight = Corner(where.max.x, where.min.y, uvMax.x, uvMax.y, color, unit);
+    Vertex topRight = Corner(where.max.x, where.max.y, uvMax.x, uvMin.y, color, unit);
+    Vertex topLeft = Corner(where.min.x, where.max.y, uvMin.x, uvMin.y, color, unit);
     batch_.insert(batch_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
     runs_.back().count += 6;
 }
@@ -162,7 +173,7 @@ void UiPainter::End() {
         Upload();
         for (const Run& run : runs_) {
             if (run.count == 0) continue;
-            glBindTexture(GL_TEXTURE_2D, run.texture);
+            gl::BindPictures(run.textures, run.textureCount);
             glDrawArrays(GL_TRIANGLES, run.first, run.count);
             ++drawCalls_;
             triangles_ += run.count / 3;

@@ -1,12 +1,15 @@
 // The UI painter: batched screen-space quads (pixels, origin bottom-left), colour times texture,
 // straight (not premultiplied) alpha. Texture (0, 0) is the picture's top-left, as in Texture.
 // Made and used only while a GL context is current, inside the renderer's UI pass. A frame's
-// quads go to one vertex buffer, kept from frame to frame and written in place at End.
+// quads go to one vertex buffer, kept from frame to frame and written in place at End. Each
+// quad names the texture unit of its picture, so quads in a row showing up to kUnits
+// different pictures are one draw call.
 #pragma once
 
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/render/picture_units.h"
 #include "platform/ui/ui_rect.h"
 
 namespace platform {
@@ -36,18 +39,22 @@ public:
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
 
+    static constexpr int kUnits = gl::kPictureUnits;
+
 private:
     struct Vertex {
-        float x, y, u, v, r, g, b, a;
+        float x, y, u, v, r, g, b, a, unit;
     };
-    // Quads in a row that share a texture: one draw call.
+    // Quads in a row whose pictures fit the units: one draw call.
     struct Run {
-        unsigned texture = 0;
+        unsigned textures[kUnits] = {};
+        int textureCount = 0;
         int first = 0, count = 0;
     };
     void Upload();
-    void UseTexture(unsigned glId);
-    Vertex Corner(float x, float y, float u, float v, Color c) const;
+    // The unit of the picture in the last run, which starts anew when its units are taken.
+    float UnitFor(unsigned glId);
+    Vertex Corner(float x, float y, float u, float v, Color c, float unit) const;
 
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     unsigned generation_ = 0;
