@@ -1,4 +1,4 @@
-// The game scene drawn at 1280x720: draw calls of each room, heap allocations of each room's
+// The game scene drawn at 1280x720: draw calls of each room (its first view and its busiest), heap allocations of each room's
 // frames in which nothing but its ambient life moves, and the frame time of Room 1. Headless on SDL's offscreen driver.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/hero.h"
+#include "core/stand_spot.h"
 #include "counting_allocator.h"
 #include "figures.h"
 #include "platform/app/window.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/scene_object.h"
 
 using namespace platform;
 using namespace hollowmere;
@@ -44,6 +47,49 @@ bool OpenRoom(Runtime& runtime, int room) {
     return true;
 }
 
+// The most draw calls of any view the player can have without working a device: every stand
+// spot, and on a spot that turns, headings a twelfth of a turn apart across its range.
+struct WorstView {
+    int calls = 0;
+    std::string where;
+};
+
+int CallsAfterSettling(Runtime& runtime) {
+    runtime.RunFrames(3);  // still things are batched from the second frame on
+    return Renderer::Get().stats().drawCalls;
+}
+
+void Consider(WorstView& worst, int calls, const std::string& where) {
+    if (calls <= worst.calls) return;
+    worst.calls = calls;
+    worst.where = where;
+}
+
+WorstView WorstViewOf(Runtime& runtime) {
+    WorstView worst;
+    auto* manager = runtime.FindInstance<GameManager>();
+    Hero* hero = manager ? manager->hero() : nullptr;
+    if (!hero) return worst;
+    std::vector<StandSpot*> spots;
+    for (const auto& object : runtime.objects())
+        if (StandSpot* spot = object->GetComponent<StandSpot>(); spot && spot->point) spots.push_back(spot);
+    for (StandSpot* spot : spots) {
+        hero->Move(spot, 0.01f);
+        for (int i = 0; i < 60 && hero->isMoving; ++i) runtime.Frame();
+        Consider(worst, CallsAfterSettling(runtime), spot->object().name);
+        if (!spot->isRotatable) continue;
+        float from = spot->minYAngle, span = spot->maxYAngle - spot->minYAngle;
+        if (span <= 0) span += 360;
+        for (float step = 0; step <= span; step += 30) {
+            Vec3 e = hero->transform().eulerAngles();
+            hero->transform().SetEulerAngles(Vec3(e.x, from + step, e.z));
+            Consider(worst, CallsAfterSettling(runtime),
+                     spot->object().name + " facing " + std::to_string(static_cast<int>(platform::WrapDegrees(from + step))));
+        }
+    }
+    return worst;
+}
+
 void BM_GameSceneDrawCalls(benchmark::State& state) {
     int largestRoom = 0, largestCalls = 0;
     size_t largestObjects = 0;
@@ -62,6 +108,10 @@ void BM_GameSceneDrawCalls(benchmark::State& state) {
                 largestRoom = room;
                 largestCalls = calls;
             }
+            WorstView worst = WorstViewOf(runtime);
+            state.counters["room" + std::to_string(room) + "WorstView"] = worst.calls;
+            bench::Figure("Draw calls a frame, Room " + std::to_string(room) + "'s busiest view",
+                          std::to_string(worst.calls) + " (at " + worst.where + ")");
         }
     }
     bench::Figure("Draw calls a frame, largest room",
