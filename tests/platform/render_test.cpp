@@ -534,9 +534,10 @@ TEST_F(RenderTest, ParticlesShowWhereTheyFly) {
 
 // --- without GL ---
 
-// A multisampled window is drawn into directly; the frame is still read back after the
-// swap, and slanted edges are smoothed by the window's samples.
-TEST(RenderIntoMultisampledWindow, FrameIsReadableAfterTheSwapWithSmoothEdges) {
+// A multisampled window is drawn into directly; while frames are kept readable the frame is
+// still read back after the swap, and slanted edges are smoothed by the window's samples.
+// Otherwise no copy of the frame is kept at all.
+TEST(RenderIntoMultisampledWindow, FrameIsReadableAfterTheSwapWithSmoothEdgesOnlyWhenAsked) {
     Runtime rt;
     rt.clock().SetFixedStep(true);
     Window::RequestSamples(4);
@@ -549,17 +550,23 @@ TEST(RenderIntoMultisampledWindow, FrameIsReadableAfterTheSwapWithSmoothEdges) {
       {"name": "Tilted Box", "transform": {"position": [0, 0, 5], "rotation": [0, 0, 20]},
        "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "white"}]}
     ]})"), "fixture", nullptr);
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    rt.Frame();
+    if (samples > 0) {
+        EXPECT_FALSE(Renderer::Get().ReadScreen().Valid()) << "no copy kept of a frame nobody asked to read";
+    }
+    Renderer::Get().KeepFramesReadable(true);
     rt.Frame();
     Image frame = Renderer::Get().ReadScreen();
+    Renderer::Get().KeepFramesReadable(false);
     ASSERT_TRUE(frame.Valid());
     ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {1, 1, 1}, "box");
     ExpectColorNear(PixelAt(frame, {4, 4}), {0, 0, 0}, "background");
     int between = 0;
     for (size_t i = 0; i < frame.rgba.size(); i += 4)
         if (frame.rgba[i] > 20 && frame.rgba[i] < 235) ++between;
-    GLint samples = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_SAMPLES, &samples);
     if (samples > 0) {
         EXPECT_GT(between, 20) << "edge pixels partly covered";
     }

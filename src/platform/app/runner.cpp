@@ -178,6 +178,7 @@ bool Runner::Start() {
         if (options_.samples >= 0) Window::RequestSamples(options_.samples);
         window = Window::Open(options_.width, options_.height, "Hollowmere");
         if (!window) return false;
+        Renderer::Get().KeepFramesReadable(!options_.screenshot.empty());
     }
     script_ = std::make_unique<Script>();
     script_->input.Attach();

@@ -47,20 +47,21 @@ constexpr bool kMultisampledScreenTarget = false;
 
 }  // namespace
 
-// A window that keeps its pixels is drawn into directly: then no target of the frame's size
-// is kept beside the window's own buffers.
-Renderer::Impl::FramePath Renderer::Impl::ChoosePath(int width, int height) const {
+// A multisampled window is drawn into directly, and copied out only while frames are kept
+// readable; so is a window that keeps its pixels, with no target of the frame's size at all.
+Renderer::Impl::FramePath Renderer::Impl::ChoosePath() const {
     if (windowSamples > 0) return FramePath::WindowCopied;
-    Window* window = Window::Current();
-    if (windowDepth && window && window->KeepsFrameAt(width, height)) return FramePath::WindowKept;
+    if (windowDepth && windowKeepsFrame) return FramePath::WindowKept;
     return FramePath::Target;
 }
 
 void Renderer::Impl::PrepareScreen(int width, int height) {
-    path = ChoosePath(width, height);
+    Window* window = Window::Current();
+    windowKeepsFrame = window && window->KeepsFrameAt(width, height);
+    path = ChoosePath();
     frameWidth = width;
     frameHeight = height;
-    if (path == FramePath::WindowKept) {
+    if (path == FramePath::WindowKept || (path == FramePath::WindowCopied && !keepFramesReadable)) {
         if (screen.fbo) gl::DestroyTarget(screen);
         return;
     }
@@ -113,13 +114,13 @@ void Renderer::Impl::DrawUi(int width, int height) {
 // Either way round, the window shows the frame and `screen` keeps it readable after the swap.
 // A plain screen target is drawn onto the window (see programs.h); a multisampled one is
 // resolved and copied, as is a window drawn into directly. A window that keeps its pixels
-// needs neither; but its swap does nothing, and without a wait for the frame to be finished
+// needs neither; but its swap does nothing, and unless a copy out of it waits for the frame,
 // the driver piles up frame after frame of queued drawing (a flush is not enough on Mesa's
-// software driver: it ran to 290 MB in 30 frames).
+// software driver: it ran to 290 MB in 30 frames), so the frame is waited for.
 void Renderer::Impl::Present() {
     glDisable(GL_SCISSOR_TEST);
-    if (path == FramePath::WindowKept) {
-        glFinish();
+    if (drawsIntoWindow() && !screen.fbo) {
+        if (windowKeepsFrame) glFinish();
         return;
     }
     if (!drawsIntoWindow() && screen.colorTexture) {

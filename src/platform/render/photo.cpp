@@ -55,6 +55,7 @@ Image Renderer::ReadScreen() {
     if (!gl::HasContext() || !impl_->hasFrame || impl_->generation != gl::ContextGeneration()) return {};
     if (impl_->path == Impl::FramePath::WindowKept)
         return gl::ReadWindow(impl_->frameWidth, impl_->frameHeight);
+    if (!impl_->screen.fbo) return {};
     return gl::ReadTarget(impl_->screen);
 }
 

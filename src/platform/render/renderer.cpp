@@ -81,6 +81,7 @@ void Renderer::AddStats(int drawCalls, int triangles) {
 }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::SetStaticBatching(bool on) { impl_->staticBatching = on; }
+void Renderer::KeepFramesReadable(bool on) { impl_->keepFramesReadable = on; }
 void Renderer::SetPackedTextures(bool on) { impl_->models.SetPackedTextures(on); }
 void Renderer::SetAmbient(Color color) { impl_->ambient = color; }
 Color Renderer::ambient() const { return impl_->ambient; }

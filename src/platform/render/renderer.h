@@ -62,8 +62,13 @@ public:
     // A photo: that camera alone (enabled or not, no UI) drawn at width x height, read back.
     // Rows top to bottom, alpha 255. Without a GL context the photo is opaque black.
     Image RenderToImage(Camera& camera, int width, int height);
-    // The last drawn frame, as RenderToImage returns it; empty before the first frame.
+    // The last drawn frame, as RenderToImage returns it; empty before the first frame. A frame
+    // drawn into a multisampled window is readable only while frames are kept readable: the
+    // window's samples cannot be read back after the swap, and a full-screen copy of every
+    // frame is only worth its memory to a run that reads them (a screenshot run, a test).
+    // Headless windows and plain targets are always readable, at no cost.
     Image ReadScreen();
+    void KeepFramesReadable(bool on);
 
     // The world box around everything an object and its active children draw; for an object
     // that draws nothing, a zero-sized box at its position.

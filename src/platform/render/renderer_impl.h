@@ -86,7 +86,7 @@ struct Renderer::Impl {
     // How a frame reaches the window and stays readable after the swap.
     enum class FramePath {
         Target,        // drawn into `screen` (with depth) and copied to the window
-        WindowCopied,  // drawn into the multisampled window; `screen` keeps a plain copy
+        WindowCopied,  // drawn into the multisampled window; `screen` keeps a plain copy if asked
         WindowKept,    // drawn into a window whose pixels outlive the swap; no `screen` at all
     };
     int windowSamples = 0;
@@ -95,6 +95,8 @@ struct Renderer::Impl {
     gl::Target screen;
     bool hasFrame = false;
     int frameWidth = 0, frameHeight = 0;
+    bool keepFramesReadable = false;
+    bool windowKeepsFrame = false;  // at the frame's size: its swap does nothing
     bool drawsIntoWindow() const { return path != FramePath::Target; }
     unsigned frameFbo() const { return drawsIntoWindow() ? 0 : screen.fbo; }
 
@@ -120,7 +122,7 @@ struct Renderer::Impl {
 
     // --- the frame (frame.cpp) ---
     void DrawFrame();
-    FramePath ChoosePath(int width, int height) const;
+    FramePath ChoosePath() const;
     void PrepareScreen(int width, int height);
     void DrawUi(int width, int height);
     void Present();
