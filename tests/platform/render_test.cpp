@@ -416,6 +416,22 @@ TEST_F(RenderTest, TransparentMaterialIsDrawnAfterTheOpaqueWorld) {
     ExpectColorNear(PixelAt(frame, {5, 5}), {0, 0, 1}, "wall alone");
 }
 
+// A see-through pane shrunk to nothing (a scale animation's end) is not drawn, and the frame
+// goes on with what else is there.
+TEST_F(RenderTest, TransparentMeshFlattenedToNothingIsLeftOut) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+      {"name": "Glass", "components": [{"type": "Material", "id": "glass", "color": [1, 0, 0, 0.5], "unlit": true}]},
+      {"name": "Paint", "components": [{"type": "Material", "id": "paint", "color": [0, 0, 1, 1], "unlit": true}]},
+      {"name": "Pane", "transform": {"position": [0, 0, 4], "scale": [1, 1, 0]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "glass"}]},
+      {"name": "Wall", "transform": {"position": [0, 0, 8], "scale": [20, 20, 1]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "paint"}]}
+    ]})");
+    Image frame = DrawFrame();
+    ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {0, 0, 1}, "the wall where the pane was");
+}
+
 TEST_F(RenderTest, SpriteTintMultipliesThePictureAndHonoursThePivot) {
     Load(kCameraOnly);
     SceneObject* o = rt.CreateObject("Sign");

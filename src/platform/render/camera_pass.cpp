@@ -3,6 +3,7 @@
 #include "platform/render/gl.h"
 
 #include "platform/render/light.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,13 +36,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool overlay, bool useBatc
 
     transparent.clear();
     QueueMeshes(view, useBatches);
+    ModelDrawer::ForEachSeeThrough(view, [this, &view](const ModelRenderer& r) {
+        transparent.push_back({view.DepthOf(r.WorldBounds().center), nullptr, nullptr, nullptr, &r});
+    });
     QueueTransparent(view);
     objects.Upload();
     DrawQueuedMeshes();
-    models.Draw(view, ambient, useBatches, [this](int calls, int triangles) {
-        stats.drawCalls += calls;
-        stats.triangles += triangles;
-    });
+    models.Draw(view, ambient, useBatches, [this](int calls, int triangles) { CountModel(calls, triangles); });
     DrawTransparent(view);
 }
 

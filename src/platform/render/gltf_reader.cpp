@@ -131,6 +131,15 @@ ModelMaterial ReadMaterial(const tinygltf::Material& m) {
     out.baseColorMap = ExtraString(m.extras, "baseColorMap");
     out.specular = ExtraNumber(m.extras, "specular", 0);
     out.emissive = ExtraNumber(m.extras, "emissive", 0);
+    out.transparent = m.alphaMode == "BLEND";
+    const std::vector<double>& e = m.emissiveFactor;
+    if (e.size() == 3) {
+        float strength = 1;
+        auto ext = m.extensions.find("KHR_materials_emissive_strength");
+        if (ext != m.extensions.end()) strength = ExtraNumber(ext->second, "emissiveStrength", 1);
+        out.emission = {static_cast<float>(e[0]) * strength, static_cast<float>(e[1]) * strength,
+                        static_cast<float>(e[2]) * strength, 1};
+    }
     return out;
 }
 
@@ -260,6 +269,8 @@ std::unique_ptr<Model> ReadBinary(const std::vector<unsigned char>& bytes, std::
         mesh.lightmap = ExtraString(m.extras, "lightmap");
         mesh.lightmapScale = ExtraNumber(m.extras, "lightmapScale", 1);
         mesh.occlusionMap = ExtraString(m.extras, "occlusionMap");
+        for (const ModelPart& part : mesh.parts)
+            mesh.seeThrough = mesh.seeThrough || model->materials[static_cast<size_t>(part.material)].transparent;
         model->meshes.push_back(std::move(mesh));
     }
     return model;

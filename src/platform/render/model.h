@@ -9,6 +9,9 @@
 // never move) or its baked occlusion (things that move and are lit at run time). Materials
 // and meshes name their textures in the file's extras:
 //   material extras: {"baseColorMap": "Textures/Oak", "specular": 0.2, "emissive": 1.0}
+// A material whose alpha mode is BLEND is glass: drawn see-through, its base colour's alpha its
+// opacity. Its emissive factor (times KHR_materials_emissive_strength) is a light of its own,
+// added to the lit colour: a lamp's glow.
 //   mesh extras:     {"lightmap": "Textures/Room 1 Light", "lightmapScale": 2.0}
 //                or  {"occlusionMap": "Textures/Room 1 Occlusion"}
 // Texture names are resource paths under assets/Models/ (".jpg" or ".png").
@@ -38,6 +41,11 @@ struct ModelMaterial {
     std::string baseColorMap;     // "" for none
     float specular = 0;           // strength of the highlight from the room's lamps
     float emissive = 0;           // above 0: shows its colour times this, whatever the light
+    Color emission{0, 0, 0, 1};   // light of its own, linear, added after lighting
+    bool transparent = false;     // see-through: drawn after everything opaque, farthest first
+
+    // Whether the part glows of itself (a ModelRenderer's glowMaterial restyles these parts).
+    bool glows() const { return emissive > 0 || emission.r > 0 || emission.g > 0 || emission.b > 0; }
 };
 
 // A run of triangles in one material.
@@ -57,6 +65,7 @@ struct ModelMesh {
     float lightmapScale = 1;    // the lightmap's texels are light / scale
     std::string occlusionMap;   // baked occlusion on uv2, "" for none
     unsigned serial = 0;        // unique among every mesh ever loaded (keys GPU copies)
+    bool seeThrough = false;    // some part's material is transparent
 
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 };

@@ -15,7 +15,7 @@ namespace {
 
 bool Batchable(const ModelRenderer& r) {
     const ModelMesh* mesh = r.isActiveAndEnabled() ? r.meshData() : nullptr;
-    return mesh && !mesh->lightmap.empty();
+    return mesh && !mesh->lightmap.empty() && !r.glowMaterial;
 }
 
 }  // namespace
@@ -72,6 +72,7 @@ void ModelBatches::Build() {
         std::vector<ModelVertex> vertices;
         std::vector<std::uint32_t> indices;
         for (int material = 0; material < static_cast<int>(batch.model->materials.size()); ++material) {
+            if (batch.model->materials[static_cast<size_t>(material)].transparent) continue;  // drawn farthest first
             ModelPart part;
             part.material = material;
             part.firstIndex = static_cast<std::uint32_t>(indices.size());

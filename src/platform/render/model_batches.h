@@ -3,7 +3,8 @@
 // material, so a whole still room costs a draw per material. The batch is built again when
 // one of its meshes is hidden or shown, moves after all, or a new one appears; mirrored
 // meshes have their triangles turned round in the merge. Meshes lit at run time are never
-// batched: they move.
+// batched: they move. Nor are meshes restyled by a glow material (each has its own), and
+// see-through parts are left out: they are drawn one by one, farthest first.
 #pragma once
 
 #include <string>

@@ -3,11 +3,13 @@
 
 #include "platform/render/gl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "platform/render/gl_util.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/render/model_renderer.h"
 
 namespace platform {
@@ -82,16 +84,34 @@ void ModelDrawer::BindLight(const std::string& lightmap, float lightmapScale, co
     glActiveTexture(GL_TEXTURE0 + gl::kBaseMapUnit);
 }
 
-int ModelDrawer::DrawParts(const Model& model, const std::vector<ModelPart>& parts) {
+// Colours go to the program linear; a glow material's colours are given as they look.
+void ModelDrawer::SetMaterial(const ModelMaterial& m, const Material* glow) {
+    Color base = m.baseColor, emission = m.emission;
+    float emissive = m.emissive;
+    if (glow && m.glows()) {
+        auto linear = [](float c) { return std::pow(std::max(c, 0.0f), 2.2f); };
+        base = {linear(glow->color.r), linear(glow->color.g), linear(glow->color.b), m.baseColor.a};
+        emission = {linear(glow->emission.r), linear(glow->emission.g), linear(glow->emission.b), 1};
+        emissive = glow->unlit ? 1.0f : 0.0f;
+    }
+    glUniform4f(program_.baseColor, base.r, base.g, base.b, base.a);
+    glUniform3f(program_.emission, emission.r, emission.g, emission.b);
+    glUniform1f(program_.emissive, emissive);
+    glUniform1f(program_.specular, m.specular);
+    glUniform1f(program_.glass, m.transparent ? std::max(m.baseColor.a, 0.001f) : 0.0f);
+}
+
+int ModelDrawer::DrawParts(const Model& model, const std::vector<ModelPart>& parts, bool seeThrough,
+                           const Material* glow, int& triangles) {
     int calls = 0;
     for (const ModelPart& part : parts) {
         const ModelMaterial& m = model.materials[static_cast<size_t>(part.material)];
+        if (m.transparent != seeThrough) continue;
         glBindTexture(GL_TEXTURE_2D, maps_.Get(m.baseColorMap, gl::MapKind::Colour));
-        glUniform4f(program_.baseColor, m.baseColor.r, m.baseColor.g, m.baseColor.b, m.baseColor.a);
-        glUniform1f(program_.specular, m.specular);
-        glUniform1f(program_.emissive, m.emissive);
+        SetMaterial(m, glow);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(part.firstIndex) * 4));
+        triangles += static_cast<int>(part.indexCount / 3);
         ++calls;
     }
     return calls;
@@ -105,10 +125,11 @@ int ModelDrawer::DrawBatch(const ModelBatches::Batch& batch) {
     glFrontFace(GL_CW);
     BindLight(batch.lightmap, batch.lightmapScale, "");
     glBindVertexArray(batch.gpu.vao);
-    return DrawParts(*batch.model, batch.parts);
+    int triangles = 0;
+    return DrawParts(*batch.model, batch.parts, false, nullptr, triangles);
 }
 
-int ModelDrawer::DrawOne(const ModelRenderer& renderer, int& triangles) {
+int ModelDrawer::DrawOne(const ModelRenderer& renderer, bool seeThrough, int& triangles) {
     const ModelMesh& mesh = *renderer.meshData();
     Mat4 world = renderer.transform().localToWorld();
     glm::mat3 linear(world);
@@ -120,8 +141,7 @@ int ModelDrawer::DrawOne(const ModelRenderer& renderer, int& triangles) {
     glFrontFace(det < 0 ? GL_CCW : GL_CW);
     BindLight(mesh.lightmap, mesh.lightmapScale, mesh.occlusionMap);
     glBindVertexArray(Upload(mesh).vao);
-    triangles += mesh.triangleCount();
-    return DrawParts(*renderer.modelData(), mesh.parts);
+    return DrawParts(*renderer.modelData(), mesh.parts, seeThrough, renderer.liveGlowMaterial(), triangles);
 }
 
 const gl::GpuMesh& ModelDrawer::Upload(const ModelMesh& mesh) {

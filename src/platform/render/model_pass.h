@@ -1,6 +1,8 @@
 // The models in one camera's pass: every active ModelRenderer the camera sees, each part of
-// its mesh drawn with its material's maps. Keeps the GPU copies of meshes and the map
-// textures for the context they were made in, and makes them again under a new one.
+// its mesh drawn with its material's maps. See-through parts are handed back to the caller,
+// which draws them among its other transparent things, farthest first. Keeps the GPU copies
+// of meshes and the map textures for the context they were made in, and makes them again
+// under a new one.
 #pragma once
 
 #include <cstddef>
@@ -13,11 +15,14 @@
 #include "platform/render/map_textures.h"
 #include "platform/render/model_batches.h"
 #include "platform/render/model_program.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/view.h"
 
 namespace platform {
 
 struct ModelMesh;
+struct ModelMaterial;
+class Material;
 class ModelRenderer;
 
 class ModelDrawer {
@@ -27,9 +32,9 @@ public:
     // Once a frame, before any camera draws: builds the static batches again if they changed
     // (with `batching` false there are none).
     void Update(bool batching);
-    // Draws with depth test and culling as the caller set them; leaves the program unbound.
-    // Photos pass `useBatches` false (batches hold the frame's state). Reports the draw calls
-    // and triangles it issued through `count(calls, triangles)`.
+    // Draws the opaque parts with depth test and culling as the caller set them; leaves the
+    // program unbound. Photos pass `useBatches` false (batches hold the frame's state).
+    // Reports the draw calls and triangles it issued through `count(calls, triangles)`.
     template <class Count> void Draw(const View& view, Color ambient, bool useBatches, Count&& count) {
         Begin(view);
         SetLights(ambient);
@@ -39,9 +44,24 @@ public:
         for (const ModelRenderer* r : Renderers())
             if (Visible(*r, view) && !(useBatches && batches_.Holds(*r))) {
                 int triangles = 0;
-                int calls = DrawOne(*r, triangles);
+                int calls = DrawOne(*r, false, triangles);
                 count(calls, triangles);
             }
+        End();
+    }
+    // Each renderer the view sees whose mesh has see-through parts, for the transparent pass.
+    template <class Fn> static void ForEachSeeThrough(const View& view, Fn&& fn) {
+        for (const ModelRenderer* r : Renderers())
+            if (Visible(*r, view) && r->meshData()->seeThrough) fn(*r);
+    }
+    // The see-through parts of one renderer's mesh, blended over what is drawn already: the
+    // caller sets blending and turns depth writes off. Leaves the program unbound.
+    template <class Count> void DrawSeeThrough(const View& view, Color ambient, const ModelRenderer& r, Count&& count) {
+        Begin(view);
+        SetLights(ambient);
+        int triangles = 0;
+        int calls = DrawOne(r, true, triangles);
+        count(calls, triangles);
         End();
     }
     // Frees what the current context holds.
@@ -64,9 +84,13 @@ private:
     int DrawBatch(const ModelBatches::Batch& batch);
     // The mesh's light (lightmap or lamps) and its maps on their units.
     void BindLight(const std::string& lightmap, float lightmapScale, const std::string& occlusionMap);
-    int DrawParts(const Model& model, const std::vector<ModelPart>& parts);
+    // The parts that are (or are not) see-through, in their materials; glowing parts in the
+    // glow material's look where one is given.
+    int DrawParts(const Model& model, const std::vector<ModelPart>& parts, bool seeThrough, const Material* glow,
+                  int& triangles);
+    void SetMaterial(const ModelMaterial& m, const Material* glow);
     void End();
-    int DrawOne(const ModelRenderer& renderer, int& triangles);
+    int DrawOne(const ModelRenderer& renderer, bool seeThrough, int& triangles);
     const gl::GpuMesh& Upload(const ModelMesh& mesh);
 
     unsigned generation_ = 0;

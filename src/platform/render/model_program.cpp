@@ -33,6 +33,9 @@ void main() {
 
 // Maps are sRGB textures (the sampler returns linear values); the occlusion map is linear.
 // Lamp colours and the ambient term are given as they look and taken to linear here.
+// uEmission is a part's own light, added after lighting. uGlass above 0 makes the part glass
+// of that opacity: more opaque and brighter where it is seen edge-on (the sheen that tells
+// glass from air), and where a lamp's highlight lies on it.
 const char* kFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -43,6 +46,8 @@ uniform vec4 uBaseColor;
 uniform sampler2D uBaseMap;
 uniform float uSpecular;
 uniform float uEmissive;
+uniform vec3 uEmission;
+uniform float uGlass;
 uniform int uLightMode;
 uniform sampler2D uLightmap;
 uniform float uLightmapScale;
@@ -53,6 +58,7 @@ uniform vec3 uLightDirection[3];
 uniform vec3 uLightRadiance[3];
 out vec4 fragColor;
 const float kShininess = 40.0;
+const float kGlassShininess = 120.0;
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 ToSrgb(vec3 c) {
     c = max(c, vec3(0.0));
@@ -63,7 +69,7 @@ vec3 ToSrgb(vec3 c) {
 void main() {
     vec3 albedo = uBaseColor.rgb * texture(uBaseMap, vUv).rgb;
     if (uEmissive > 0.0) {
-        fragColor = vec4(ToSrgb(albedo * uEmissive), 1.0);
+        fragColor = vec4(ToSrgb(albedo * uEmissive + uEmission), 1.0);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -82,13 +88,22 @@ void main() {
         }
         shade = occlusion;
     }
+    float shininess = uGlass > 0.0 ? kGlassShininess : kShininess;
     vec3 highlight = vec3(0.0);
     for (int i = 0; i < 3; ++i) {
         if (i >= uLightCount || uSpecular <= 0.0) break;
         vec3 halfway = normalize(toEye - uLightDirection[i]);
-        highlight += ToLinear(uLightRadiance[i]) * uSpecular * shade * pow(max(dot(n, halfway), 0.0), kShininess);
+        highlight += ToLinear(uLightRadiance[i]) * uSpecular * shade * pow(max(dot(n, halfway), 0.0), shininess);
     }
-    fragColor = vec4(ToSrgb(albedo * light + highlight), 1.0);
+    vec3 colour = albedo * light + highlight + uEmission;
+    if (uGlass <= 0.0) {
+        fragColor = vec4(ToSrgb(colour), 1.0);
+        return;
+    }
+    float edge = pow(1.0 - abs(dot(n, toEye)), 5.0);
+    vec3 sheen = (ToLinear(uAmbient) + light * 0.5 + vec3(0.04)) * edge;
+    float alpha = uGlass + (1.0 - uGlass) * (0.6 * edge + clamp(dot(highlight, vec3(0.3, 0.5, 0.2)), 0.0, 1.0));
+    fragColor = vec4(ToSrgb(colour + sheen), clamp(alpha, 0.0, 1.0));
 }
 )";
 
@@ -107,6 +122,8 @@ ModelProgram CompileModelProgram() {
     p.baseMap = At(p.id, "uBaseMap");
     p.specular = At(p.id, "uSpecular");
     p.emissive = At(p.id, "uEmissive");
+    p.emission = At(p.id, "uEmission");
+    p.glass = At(p.id, "uGlass");
     p.lightMode = At(p.id, "uLightMode");
     p.lightmap = At(p.id, "uLightmap");
     p.lightmapScale = At(p.id, "uLightmapScale");

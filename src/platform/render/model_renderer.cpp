@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_object.h"
@@ -69,6 +70,10 @@ const ModelMesh* ModelRenderer::meshData() const {
     return mesh_;
 }
 
+const Material* ModelRenderer::liveGlowMaterial() const {
+    return Material::IsLive(glowMaterial) ? glowMaterial : nullptr;
+}
+
 Bounds ModelRenderer::WorldBounds() const {
     const ModelMesh* m = meshData();
     if (!m) return Bounds{transform().position(), Vec3(0)};
@@ -77,6 +82,6 @@ Bounds ModelRenderer::WorldBounds() const {
 
 const std::vector<ModelRenderer*>& ModelRenderer::All() { return Roster(); }
 
-REGISTER_COMPONENT(ModelRenderer, Component, FIELD(model), FIELD(mesh), FIELD(fitCollider));
+REGISTER_COMPONENT(ModelRenderer, Component, FIELD(model), FIELD(mesh), FIELD(fitCollider), FIELD(glowMaterial));
 
 }  // namespace platform

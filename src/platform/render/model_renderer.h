@@ -5,6 +5,11 @@
 // A file that is missing or broken, or a mesh name it does not hold, stops the load with the
 // file, the object and the field named. "fitCollider" names a box collider (usually on the
 // same object) that is sized to the mesh's bounds when the renderer is created.
+// "glowMaterial" names a shared Material that the mesh's glowing parts (a lamp's glass) show
+// instead of the file's look, as a built-in mesh shows its material: its colour lit by the
+// room, plus its emission, or its colour as is when it is unlit. Changing that material
+// recolours the lamp; a lamp drawn with a dark material with no emission is a lamp switched
+// off. A renderer with a glow material is drawn on its own, never in a static batch.
 #pragma once
 
 #include <optional>
@@ -18,12 +23,14 @@
 namespace platform {
 
 class BoxCollider;
+class Material;
 
 class ModelRenderer : public Component {
 public:
     std::string model;
     std::string mesh;
     BoxCollider* fitCollider = nullptr;
+    Material* glowMaterial = nullptr;
 
     ~ModelRenderer() override;
     void OnCreate() override;
@@ -32,6 +39,8 @@ public:
     // The file and mesh drawn, or null while they cannot be had.
     const Model* modelData() const;
     const ModelMesh* meshData() const;
+    // The glow material if it is still alive, else null.
+    const Material* liveGlowMaterial() const;
     // The box around the drawn mesh in world space.
     Bounds WorldBounds() const;
 

@@ -20,6 +20,7 @@
 namespace platform {
 
 class MeshRenderer;
+class ModelRenderer;
 class SpriteRenderer;
 class ParticleEmitter;
 struct Particle;
@@ -36,12 +37,14 @@ struct BatchVertex {
 };
 constexpr float kRoundSlot = -1;
 
-// Something drawn in the transparent pass, and how far along the view it is.
+// Something drawn in the transparent pass, and how far along the view it is. A model stands
+// for the see-through parts of its mesh.
 struct TransparentItem {
     float depth = 0;
     const MeshRenderer* mesh = nullptr;
     const SpriteRenderer* sprite = nullptr;
     const ParticleEmitter* emitter = nullptr;
+    const ModelRenderer* model = nullptr;
 };
 
 // One draw of the transparent pass, in the pass's order: either transparent meshes of one
@@ -54,6 +57,9 @@ struct TransparentDraw {
     int count = 0;     // entries, or vertices
     std::array<unsigned, gl::kPictureUnits> textures{};
     int textureCount = 0;
+    const ModelRenderer* model = nullptr;  // the see-through parts of one model, drawn alone
+
+    bool quads() const { return !mesh && !model; }
 };
 
 // An opaque mesh drawn one by one (not batched): its bucket (mesh and facing) and entry.
@@ -145,6 +151,7 @@ struct Renderer::Impl {
     void CreateBatch();
     void QueueTransparent(const View& view);
     void QueueTransparentMesh(const MeshRenderer& renderer);
+    void QueueSeeThroughModel(const ModelRenderer& renderer);
     void QueueSprite(const SpriteRenderer& renderer);
     void QueueParticles(const ParticleEmitter& emitter, const View& view);
     void AddQuad(const std::array<Vec3, 4>& corners, Vec4 color, float slot);
@@ -152,8 +159,9 @@ struct Renderer::Impl {
     void UploadQuads();
     void DrawTransparent(const View& view);
 
-    void Count(int triangles) {
-        stats.drawCalls += 1;
+    void Count(int triangles) { CountModel(1, triangles); }
+    void CountModel(int calls, int triangles) {
+        stats.drawCalls += calls;
         stats.triangles += triangles;
     }
 };

@@ -1,4 +1,4 @@
-// The transparent pass: meshes, sprites and particles farthest first. Neighbours in that
+// The transparent pass: meshes, glass parts of models, sprites and particles farthest first. Neighbours in that
 // order share a draw where they can: meshes of one kind and facing are drawn instanced, and
 // the quads of sprites and particles go into one vertex list for the pass, each quad naming
 // the texture unit of its picture, so a run of them showing up to gl::kPictureUnits pictures is
@@ -11,6 +11,7 @@
 
 #include "platform/math/sort.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -59,6 +60,7 @@ void Renderer::Impl::QueueTransparent(const View& view) {
     StableSortInPlace(items, [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
     for (const TransparentItem& item : items) {
         if (item.mesh) QueueTransparentMesh(*item.mesh);
+        else if (item.model) QueueSeeThroughModel(*item.model);
         else if (item.sprite) QueueSprite(*item.sprite);
         else QueueParticles(*item.emitter, view);
     }
@@ -90,15 +92,21 @@ void Renderer::Impl::QueueTransparentMesh(const MeshRenderer& renderer) {
     ++last->count;
 }
 
+// A model's glass is drawn by the model drawer, a draw of its own.
+void Renderer::Impl::QueueSeeThroughModel(const ModelRenderer& renderer) {
+    transparentDraws.push_back({});
+    transparentDraws.back().model = &renderer;
+}
+
 // The unit of that picture in the current run of quads, which starts anew when it has no unit
 // left (or the draw before was of meshes).
 float Renderer::Impl::SlotFor(unsigned texture) {
     TransparentDraw* last = transparentDraws.empty() ? nullptr : &transparentDraws.back();
-    if (last && !last->mesh) {
+    if (last && last->quads()) {
         for (int i = 0; i < last->textureCount; ++i)
             if (last->textures[static_cast<size_t>(i)] == texture) return static_cast<float>(i);
     }
-    if (!last || last->mesh || last->textureCount == gl::kPictureUnits) {
+    if (!last || !last->quads() || last->textureCount == gl::kPictureUnits) {
         transparentDraws.push_back({});
         last = &transparentDraws.back();
         last->first = batch.size();
@@ -119,9 +127,9 @@ void Renderer::Impl::QueueSprite(const SpriteRenderer& renderer) {
     AddQuad(renderer.WorldCorners(), Vec4(c.r, c.g, c.b, c.a), slot);
 }
 
-// Particles have no picture, so they join any run of quads; one of meshes before them starts one.
+// Particles have no picture, so they join any run of quads; meshes or a model before them start one.
 void Renderer::Impl::QueueParticles(const ParticleEmitter& emitter, const View& view) {
-    if (transparentDraws.empty() || transparentDraws.back().mesh) {
+    if (transparentDraws.empty() || !transparentDraws.back().quads()) {
         transparentDraws.push_back({});
         transparentDraws.back().first = batch.size();
     }
@@ -157,6 +165,11 @@ void Renderer::Impl::DrawTransparent(const View& view) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const TransparentDraw& d : transparentDraws) {
+        if (d.model) {
+            glEnable(GL_CULL_FACE);
+            models.DrawSeeThrough(view, ambient, *d.model, [this](int calls, int triangles) { CountModel(calls, triangles); });
+            continue;
+        }
         if (d.mesh) {
             glEnable(GL_CULL_FACE);
             glUseProgram(lit.id);
