@@ -190,24 +190,26 @@ TEST_F(ModelGlassLampTest, FileMaterialsSayWhichPartsAreGlassAndWhichGlow) {
     EXPECT_FALSE(model->FindMesh("Bulb")->seeThrough);
 }
 
-// The pane is made before the wall behind it and must still be blended over it: at the
-// pane's middle (seen face on, no sheen) the frame is its lit tint over the red wall.
+// The pane is made before the wall behind it and must still be blended over it: through it
+// the red wall shows, with the glass's blue over it.
 TEST_F(ModelGlassLampTest, GlassShowsWhatIsBehindItTinted) {
-    Renderer::Get().SetAmbient({1, 1, 1, 1});
+    Renderer::Get().SetAmbient({0.5f, 0.5f, 0.5f, 1});
     for (bool batching : {false, true}) {
         SCOPED_TRACE(batching ? "batched" : "one by one");
         Renderer::Get().SetStaticBatching(batching);
         Reset();
         Load(Quad("Pane", "Still Pane", {0, 0, 3}, 1) + Quad("Wall", "Wall", {0, 0, 6}, 20));
         rt.Frame();
-        Color seen = PixelAt({0, 0, 3});
-        Color tint{Srgb(0.2f), Srgb(0.4f), Srgb(1.0f), 1};
-        ExpectNear(seen, {0.25f * tint.r + 0.75f, 0.25f * tint.g, 0.25f * tint.b, 1}, "through the glass");
-        ExpectNear(PixelAt({1.5f, 0, 6}), {1, 0, 0}, "the wall beside the glass");
+        Color wall = PixelAt({1.5f, 0, 6}), seen = PixelAt({0, 0, 3});
+        EXPECT_GT(wall.r, 0.4f);
+        EXPECT_LT(wall.b, 0.02f);
+        EXPECT_GT(seen.r, 0.8f * wall.r) << "the wall shows through";
+        EXPECT_GT(seen.b, 0.12f) << "tinted by the glass";
+        EXPECT_GT(seen.b, seen.g + 0.01f) << "in the glass's blue";
     }
 }
 
-TEST_F(ModelGlassLampTest, GlassIsMoreOpaqueWhereItIsSeenEdgeOn) {
+TEST_F(ModelGlassLampTest, GlassGivesBackMoreLightWhereItIsSeenEdgeOn) {
     Renderer::Get().SetAmbient({0.5f, 0.5f, 0.5f, 1});
     Load(R"(, {"name": "Turned", "transform": {"position": [0, 0, 3], "rotation": [0, 80, 0], "scale": [2, 1, 1]},
                "components": [{"type": "ModelRenderer", "model": "Models/Quads", "mesh": "Pane"}]},
@@ -217,9 +219,10 @@ TEST_F(ModelGlassLampTest, GlassIsMoreOpaqueWhereItIsSeenEdgeOn) {
     rt.Frame();
     Color wall = PixelAt({2, -1, 8});
     Color edgeOn = PixelAt({0, 0, 3}), faceOn = PixelAt({0, 0.9f, 3});
-    EXPECT_LT(faceOn.r, wall.r) << "face on, the glass still dims the wall";
-    EXPECT_GT(faceOn.r, 0.5f * wall.r) << "face on, most of the wall shows";
-    EXPECT_GT(edgeOn.b, faceOn.b + 0.08f) << "edge on, the glass's sheen covers more of the wall";
+    EXPECT_GT(faceOn.r, 0.7f * wall.r) << "face on, the wall shows";
+    EXPECT_GT(faceOn.b, wall.b + 0.05f) << "face on, the glass shows too";
+    EXPECT_GT(edgeOn.b, faceOn.b + 0.1f) << "edge on, the glass covers more of the wall";
+    EXPECT_LT(edgeOn.r, faceOn.r + 0.2f);
 }
 
 // No lamp and no ambient light: only what glows shows.
@@ -277,8 +280,9 @@ TEST_F(ModelGlassLampTest, BatchingDrawsGlassAndRestyledLampsTheSame) {
     EXPECT_GT(lamp.g, lamp.r + 0.3f) << "the lamp in its green";
     EXPECT_GT(plainLamp.r, plainLamp.g) << "the other in the file's warm glow";
     Color both = PixelAt({0.1f, 0, 3}), one = PixelAt({-0.6f, 0, 4}), none = PixelAt({2.5f, -1.5f, 6});
-    EXPECT_GT(none.r - one.r, 0.05f) << "one pane dims the wall";
-    EXPECT_GT(one.r - both.r, 0.03f) << "two panes dim it more";
+    EXPECT_GT(one.b, none.b + 0.2f) << "one pane over the wall";
+    EXPECT_GT(both.b, one.b + 0.1f) << "two panes tint it more";
+    EXPECT_GT(both.r, 0.5f * none.r) << "the wall shows through both";
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ def model(mesh_name):
     return comp("ModelRenderer", model="Models/Room 3", mesh=mesh_name)
 
 
+def lamp(name, mesh_name, glow, pos=None, scale=None, oid=None, active=None):
+    """An object drawing a lamp's mesh with its glass in the look of the `glow` material."""
+    return obj(name, pos, scale=scale, oid=oid, active=active,
+               components=[comp("ModelRenderer", model="Models/Room 3", mesh=mesh_name, glowMaterial=glow)])
+
+
 def modelled(name, mesh_name, pos=None):
     """A child object that only draws one mesh of the room's model at `pos`."""
     return obj(name, pos, components=[model(mesh_name)])
@@ -26,9 +32,9 @@ CODE = (4, 2, 8)  # the lamp's 3 1 4, enciphered
 materials = obj("Materials", components=[
     mat("floorMat", (0.36, 0.27, 0.2, 1)), mat("wallMat", (0.22, 0.3, 0.42, 1)),
     mat("ceilingMat", (0.7, 0.72, 0.74, 1)), mat("skyMat", (0.05, 0.08, 0.2, 1), unlit=True),
-    mat("seaMat", (0.05, 0.18, 0.24, 1)), mat("glassMat", (0.7, 0.85, 0.95, 0.35)),
-    mat("lampMat", (1.0, 0.86, 0.5, 1), (0.6, 0.45, 0.15, 1)), mat("lampOffMat", (0.35, 0.32, 0.28, 1)),
-    mat("powerOnMat", (0.3, 1.0, 0.4, 1), (0.2, 0.7, 0.25, 1)),
+    mat("seaMat", (0.05, 0.18, 0.24, 1)), mat("lampOffMat", (0.35, 0.32, 0.28, 1)),
+    mat("lanternGlowMat", (1.0, 0.86, 0.5, 1), (0.7, 0.5, 0.16, 1)),
+    mat("powerOnMat", (0.3, 1.0, 0.4, 1), (0.25, 0.85, 0.3, 1)),
     mat("markerMat", (0.45, 0.88, 0.96, 0.5), (0.12, 0.3, 0.34, 1)),
     mat("markerDotMat", (0.85, 0.98, 1.0, 0.8), (0.3, 0.45, 0.5, 1)),
     mat("corridorMat", (0.95, 0.85, 0.6, 1), unlit=True)])
@@ -53,14 +59,13 @@ shell = obj("Shell", children=[
 ambience = obj("Ambience", children=[
     obj("Lantern Hook", (0, 2.98, 0.6), children=[
         obj("Lantern", components=[comp("Waver", moveOrientation="Y", moveSpeed=0, moveRange=0,
-                                        rotateOrientation="Z", rotateSpeed=9, rotateRange=6), model("Lantern")],
-            children=[mesh("Glow", "Sphere", "lampMat", (0, -0.96, 0), (0.12, 0.17, 0.12))])]),
+                                        rotateOrientation="Z", rotateSpeed=9, rotateRange=6),
+                                   comp("ModelRenderer", model="Models/Room 3", mesh="Lantern", glowMaterial="lanternGlowMat")])]),
     obj("Buoy", (-0.4, 0.38, 5.4), components=[comp("VerticalMover", moveSpeed=12, moveRange=0.06), model("Buoy")]),
 ])
 
 # --- the signal lamp outside the window: 3, 1, 4 ---
 signal = obj("Signal Post", (-1.6, 0, 5.0), components=[model("Signal Post")], children=[
-    mesh("Lens", "Sphere", "lampOffMat", (0, 2.0, -0.13), (0.22, 0.22, 0.06)),
     obj("Signal Lamp", (0, 2.0, -0.16), oid="signalLampObject", components=[
         comp("Beeper", "signalLamp", roomController=R, shortDelay=0.35, longDelay=1.8, beepLifetime=0.35, beep="signalGlow",
              beepColorCounts=[{"color": [1.0, 0.78, 0.3, 1], "count": 3}, {"color": [1.0, 0.78, 0.3, 1], "count": 1},
@@ -192,8 +197,9 @@ window_panel = obj("Window Panel", children=[
         with_next(comp("DeactivateObject", "powerOn", boolValuesStruct=[{"gObject": "powerLamp", "value": True}]), checkers=["powered"]),
         with_next(comp("DeactivateObject", "powerOff", boolValuesStruct=[{"gObject": "powerLamp", "value": False}]), checkers=["unpowered"]),
         at_spot("atWindow", ["windowSpot"])],
-        children=[mesh("Power Lamp", "Sphere", "powerOnMat", (0, 0.13, -0.02), (0.05, 0.05, 0.05), oid="powerLamp", active=False),
-                  mesh("Dark Lamp", "Sphere", "lampOffMat", (0, 0.13, -0.015), (0.045, 0.045, 0.045)),
+        children=[lamp("Power Lamp", "Fuse Lamp", "powerOnMat", (0, 0.13, -0.0205), (1.06, 1.06, 1.06), oid="powerLamp",
+                       active=False),
+                  lamp("Dark Lamp", "Fuse Lamp", "lampOffMat", (0, 0.13, -0.02)),
                   obj("Socket", (0, 0, -0.04), oid="fuseSocketObject", components=[
                       comp("RoomObject", "fuseSocket", roomController=R, intValuesStruct=[{"key": "value", "value": -1}],
                            objectActions=["workFuseSocket"]),
@@ -314,8 +320,7 @@ door = obj("Door Wall", children=[
             comp("MoveObjectConstant", "glassUp", time=1.0, targetPos=[0.22, 0.42, -0.06], targetRot=[0, 0, 0]),
             comp("DeactivateCollider", "glassGone", boolValuesStruct=[{"collider": "glassTouch", "value": False}]),
             save_progress("saveGlass", "glassOpen"), model("Clock Glass Frame")],
-            children=[box("Pane", "glassMat", (0, 0, 0), (0.62, 0.2, 0.01)),
-                      collider("Touch", "glassTouch", (0.62, 0.2, 0.04))])]),
+            children=[collider("Touch", "glassTouch", (0.62, 0.2, 0.04))])]),
 ])
 
 # --- the way out ---

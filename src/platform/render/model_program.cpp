@@ -34,8 +34,8 @@ void main() {
 // Maps are sRGB textures (the sampler returns linear values); the occlusion map is linear.
 // Lamp colours and the ambient term are given as they look and taken to linear here.
 // uEmission is a part's own light, added after lighting. uGlass above 0 makes the part glass
-// of that opacity: more opaque and brighter where it is seen edge-on (the sheen that tells
-// glass from air), and where a lamp's highlight lies on it.
+// of that opacity, drawn blended: it reflects more where it is seen edge-on and along the
+// bright streaks of its map (what tells glass from air), and where a lamp's highlight lies.
 const char* kFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -100,10 +100,16 @@ void main() {
         fragColor = vec4(ToSrgb(colour), 1.0);
         return;
     }
+    // Glass lets through what is behind it (1 - alpha of it), shows its own lit tint at its
+    // opacity and gives back the room's light: a little face on, along the bright streaks of
+    // its map, and most of it edge-on.
     float edge = pow(1.0 - abs(dot(n, toEye)), 5.0);
-    vec3 sheen = (ToLinear(uAmbient) + light * 0.5 + vec3(0.04)) * edge;
-    float alpha = uGlass + (1.0 - uGlass) * (0.6 * edge + clamp(dot(highlight, vec3(0.3, 0.5, 0.2)), 0.0, 1.0));
-    fragColor = vec4(ToSrgb(colour + sheen), clamp(alpha, 0.0, 1.0));
+    float streak = dot(texture(uBaseMap, vUv).rgb, vec3(0.3, 0.5, 0.2));
+    float reflectance = clamp((0.08 + 0.92 * edge) * (0.3 + 1.4 * streak * streak), 0.0, 1.0);
+    vec3 room = light + ToLinear(uAmbient) + vec3(0.04);
+    vec3 given = (albedo * light + uEmission) * uGlass + room * reflectance + highlight;
+    float alpha = clamp(uGlass + (1.0 - uGlass) * reflectance + dot(highlight, vec3(0.3, 0.5, 0.2)), 0.0, 1.0);
+    fragColor = vec4(ToSrgb(given / max(alpha, 0.001)), alpha);
 }
 )";
 

@@ -245,6 +245,16 @@ def night_sky():
     return build
 
 
+def glass(base):
+    """Clear glass: its tint with soft bright streaks across it on the diagonal, where the
+    game lets it reflect the room more."""
+    def build(g):
+        u, v = g.u, g.v
+        streak = g.smooth(0.5, 0.72, g.noise(u + v, u - v, 0.35, 2.0, detail=2))
+        return g.mix(hexc(base), hexc("f4fbfc"), streak)
+    return build
+
+
 def glow_rings(inner, outer, rings=5):
     """A glowing disc's light, brighter toward its centre, in soft rings (a teleporter pad)."""
     def build(g):
@@ -305,7 +315,19 @@ LIBRARY = {
     "Planet Blue": (paint("3f6fd0", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
     # the harbour signal house's fuse
     "Fuse Glass": (paint("bcd8e4", 0.02, 0.03), 0.3, 64, 0.6, 0.0),
+    # window and clock glass, lamp lenses: see-through (SEE_THROUGH), a sharp highlight
+    "Glass": (glass("8fb4ba"), 0.5, 64, 0.9, 0.0),
+    # a lamp's glass: pale frosted under the room's light, glowing in LAMP_LIGHT's colour
+    "Lamp": (plaster("fbf3e2", 0.02), 0.3, 64, 0.2, 0.0),
 }
+
+# Materials the game draws see-through, blended over what is behind them: their opacity.
+SEE_THROUGH = {"Glass": 0.22}
+
+# Light of a material's own, added to its lit colour in the game (a lamp's glow; a level may
+# switch it or give it another colour): linear colour and strength. Exported as the glTF
+# emissive factor, so the bake sees it as a faint light too.
+LAMP_LIGHT = {"Lamp": ((1.0, 0.72, 0.36), 1.0)}
 
 
 def bake_textures(out_dir):
@@ -364,7 +386,8 @@ def save_image(img, path, fmt, quality=88):
 
 def material_for(name):
     """The material props are built with: the baked texture on the first UV map feeding a
-    diffuse surface (its highlight and glow go to the game through extras)."""
+    diffuse surface (its highlight and glow go to the game through extras; a lamp's light as
+    the emission colour, a see-through material's opacity as its alpha, blended)."""
     existing = bpy.data.materials.get(name)
     if existing:
         return existing
@@ -387,6 +410,13 @@ def material_for(name):
     if glow > 0:
         links.new(tex.outputs["Color"], bsdf.inputs["Emission"])
         bsdf.inputs["Emission Strength"].default_value = glow * 4.0
+    if name in LAMP_LIGHT:
+        colour, strength = LAMP_LIGHT[name]
+        bsdf.inputs["Emission"].default_value = (colour[0], colour[1], colour[2], 1.0)
+        bsdf.inputs["Emission Strength"].default_value = strength
+    if name in SEE_THROUGH:
+        bsdf.inputs["Alpha"].default_value = SEE_THROUGH[name]
+        mat.blend_method = "BLEND"
     out = nodes.new("ShaderNodeOutputMaterial")
     links.new(bsdf.outputs["BSDF"], out.inputs["Surface"])
     mat["baseColorMap"] = "Textures/" + name

@@ -26,6 +26,7 @@ PIVOTS = {
     "Clock Slider Track": (2.3, 1.45, 2.95),
     "Clock Slider Knob": (2.3, 1.45, 2.95),
     "Clock Glass Frame": (2.52, 1.45, 2.89),
+    "Fuse Lamp": (-1.7, 1.13, 2.93),
     "Room 3 Door": (1.1, 0.0, 3.0),
     "Signal Post": (-1.6, 0.0, 5.0),
     "Lantern": (0.0, 2.98, 0.6),
@@ -283,7 +284,18 @@ def clock_glass_frame():
     for part in frame(0.64, 0.22, 0.014, 0.014, (x, y, z)):
         b.add(part, "Brass")
     b.add(board((0.05, 0.02, 0.02), (x, y + 0.12, z - 0.01), bevel=0.004), "Brass")  # the lifting tab
+    b.add(board((0.62, 0.2, 0.006), (x, y, z), bevel=0.001), "Glass")
     return b.finish(PIVOTS["Clock Glass Frame"])
+
+
+def fuse_lamp():
+    """The fuse box's lamp: a glass dome in the bezel, lit green by the room file once the
+    fuse is in (the room file draws it twice: dark, and lit over it)."""
+    b = Builder("Fuse Lamp")
+    x, y, z = PIVOTS["Fuse Lamp"]
+    b.add(lathe([(0.024, 0.0), (0.022, 0.008), (0.016, 0.016), (0.0, 0.02)], (x, y, z + 0.01),
+                segments=16, rot_x=-90), "Lamp", smooth=True)
+    return b.finish(PIVOTS["Fuse Lamp"])
 
 
 def door():
@@ -314,6 +326,10 @@ def signal_post():
     b.add(board((0.38, 0.03, 0.38), (x, 2.165, z), bevel=0.01), "Iron")                          # hood
     b.add(lathe([(0.1, 0.0), (0.13, 0.0), (0.13, 0.02), (0.11, 0.03), (0.1, 0.03)], (x, 2.0, z - 0.14),
                 segments=24, rot_x=-90, cap_top=False, cap_bottom=False), "Brass", smooth=True)
+    # the lens: a glass dome over a polished reflector (the blinking light is the room file's)
+    b.add(cylinder(0.1, 0.004, (x, 2.0, z - 0.138), segments=24, rot_x=90), "Steel", smooth=True)
+    b.add(lathe([(0.1, 0.0), (0.085, 0.02), (0.05, 0.032), (0.0, 0.036)], (x, 2.0, z - 0.14),
+                segments=24, rot_x=-90), "Glass", smooth=True)
     return b.finish(PIVOTS["Signal Post"])
 
 
@@ -331,6 +347,8 @@ def lantern():
               "Brass", smooth=True)
     b.add(lathe([(0.018, -0.004), (0.026, 0.0), (0.018, 0.004)], (x, y - 0.78, z), segments=12, rot_x=90),
           "Brass", smooth=True)
+    b.add(lathe([(0.0, 0.0), (0.035, 0.0), (0.05, 0.03), (0.055, 0.07), (0.045, 0.12), (0.025, 0.15), (0.0, 0.15)],
+                (x, y - 1.038, z), segments=20), "Lamp", smooth=True)  # its glowing globe
     return b.finish(PIVOTS["Lantern"])
 
 
@@ -380,7 +398,8 @@ def lead_weight():
 
 def still():
     """The devices' bodies that never move: they carry the room's lightmap."""
-    return [cipher_machine(), chest(), scale_stand(), window_panel(), clock(), clock_slider_track(), signal_post()]
+    return [cipher_machine(), chest(), scale_stand(), window_panel(), clock(), clock_slider_track(), signal_post(),
+            fuse_lamp()]
 
 
 def moving():
