@@ -44,6 +44,7 @@ Image Renderer::RenderToImage(Camera& camera, int width, int height) {
     }
     impl_->stats = frameStats;
     gl::Resolve(target);
+    gl::DropSamples(target);
     Image image = gl::ReadTarget(target);
     gl::DestroyTarget(target);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -4,7 +4,6 @@
 #include "platform/render/gl.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/render/gl_util.h"
 
@@ -44,16 +43,18 @@ int SupportedSamples() {
     return std::min(kWantedSamples, static_cast<int>(most));
 }
 
+// Read bottom row first and turned over in place: a full-screen read holds one picture, not two.
 Image ReadFramebuffer(GLuint fbo, GLenum buffer, int width, int height) {
     Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glReadBuffer(buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> bottomUp(image.rgba.size());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* top = &image.rgba[static_cast<size_t>(y) * row];
+        std::swap_ranges(top, top + row, &image.rgba[static_cast<size_t>(height - 1 - y) * row]);
+    }
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
 }
@@ -111,6 +112,14 @@ void Resolve(const Target& t) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.resolveFbo);
     glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void DropSamples(Target& t) {
+    if (t.samples == 0 || t.generation != gl::ContextGeneration()) return;
+    glDeleteFramebuffers(1, &t.fbo);
+    GLuint rbs[] = {t.color, t.depth};
+    glDeleteRenderbuffers(2, rbs);
+    t.fbo = t.color = t.depth = 0;
 }
 
 Image ReadTarget(const Target& t) { return ReadFramebuffer(t.readable(), GL_COLOR_ATTACHMENT0, t.width, t.height); }

@@ -27,6 +27,9 @@ void CreateTargetOrPlain(Target& t, int width, int height);
 void DestroyTarget(Target& t);
 // Copies a multisampled target into its readable twin; nothing for a plain one.
 void Resolve(const Target& t);
+// After Resolve: frees a multisampled target's samples (and depth), keeping only what
+// ReadTarget reads, so that a read-back never stacks on top of them.
+void DropSamples(Target& t);
 // The target's readable colour, rows top to bottom, alpha 255.
 Image ReadTarget(const Target& t);
 // The same of the window's own colour buffer (the one drawn into).
