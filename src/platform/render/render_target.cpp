@@ -127,7 +127,7 @@ Image ReadTarget(const Target& t) { return ReadFramebuffer(t.readable(), GL_COLO
 Image ReadWindow(int width, int height) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     GLint drawn = GL_BACK;
-    glGetIntegerv(GL_DRAW_BUFFER, &drawn);
+    glGetIntegerv(GL_DRAW_BUFFER0, &drawn);
     Image image = ReadFramebuffer(0, static_cast<GLenum>(drawn), width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
