@@ -4,15 +4,20 @@
 
 #include <stdlib.h>
 
+#include <string>
+
 #include "figures.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string filter;  // passed on to a baseline's run (see figures.h)
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_filter=", 0) == 0) filter = argv[i] + 19;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::PrintFigures();
+    bench::PrintFigures(filter);
     return 0;
 }
