@@ -1,6 +1,7 @@
 // The game scene's picture does not depend on how its meshes and textures reach the screen:
-// Room 1 drawn with its still meshes merged per material matches the same frame drawn mesh by
-// mesh, and drawn with the build's packed textures matches it drawn from the JPEG and PNG files.
+// Rooms 1 and 2 drawn with their still meshes merged per material match the same frames drawn
+// mesh by mesh, and Room 1 drawn with the build's packed textures matches it drawn from the
+// JPEG and PNG files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,10 +34,9 @@ Difference Compare(const Image& a, const Image& b, int tolerance) {
     return d;
 }
 
-}  // namespace
-
-TEST(GameScenePicture, RoomOneLooksTheSameWithAndWithoutStaticBatching) {
-    hollowmere::testing::Walkthrough game(1, kWidth, kHeight, false);
+// The room's first view drawn with its still meshes batched, then one by one.
+void ExpectTheSameWithAndWithoutStaticBatching(int level) {
+    hollowmere::testing::Walkthrough game(level, kWidth, kHeight, false);
     ASSERT_NE(Window::Open(kWidth, kHeight, "game scene picture"), nullptr);
     game.Step(30);
     Renderer& renderer = Renderer::Get();
@@ -47,6 +47,7 @@ TEST(GameScenePicture, RoomOneLooksTheSameWithAndWithoutStaticBatching) {
     game.Step();
     Image plain = renderer.ReadScreen();
     int plainCalls = renderer.stats().drawCalls;
+    renderer.SetStaticBatching(true);
 
     ASSERT_TRUE(batched.Valid());
     ASSERT_EQ(batched.rgba.size(), plain.rgba.size());
@@ -55,6 +56,13 @@ TEST(GameScenePicture, RoomOneLooksTheSameWithAndWithoutStaticBatching) {
     // Positions moved into world space on the CPU may shift an edge pixel, nothing more.
     EXPECT_LE(d.pixels, kWidth * kHeight / 1000) << "largest channel difference " << d.largest;
 }
+
+}  // namespace
+
+TEST(GameScenePicture, RoomOneLooksTheSameWithAndWithoutStaticBatching) { ExpectTheSameWithAndWithoutStaticBatching(1); }
+
+// The engine room: a batched model room with hundreds of labels, lamps and plates besides.
+TEST(GameScenePicture, RoomTwoLooksTheSameWithAndWithoutStaticBatching) { ExpectTheSameWithAndWithoutStaticBatching(2); }
 
 // Model textures packed by the build (block-compressed, mips made ahead) draw the room as its
 // JPEG and PNG files do, in a fraction of the texture memory.
