@@ -15,7 +15,7 @@ from mathutils import Vector
 
 from hm_art import bake, export
 from hm_art.common import G, point_lamps, set_world
-from hm_art.shapes import Builder, board, cylinder, frame, knob, lathe, profile_run, screw
+from hm_art.shapes import CORNICE, SKIRTING, Builder, board, cylinder, frame, knob, lathe, profile_run, screw
 from props import items
 
 FILE = "Room 1"
@@ -60,13 +60,11 @@ def shell():
     wall(dx0, dx1, dh, ROOM_H)
     wall(dx1, 3 + t, 0, ROOM_H)
     # skirting and cornice all round, broken by the door
-    skirting = [(0, 0), (0.018, 0), (0.018, 0.1), (0.012, 0.13), (0, 0.14)]
-    cornice = [(0, 0), (0, -0.02), (0.03, -0.05), (0.07, -0.09), (0.1, -0.1), (0, -0.1)]
-    for prof, y, mat in ((skirting, 0.0, "Trim Paint"), (cornice, ROOM_H, "Trim Paint")):
+    for prof, y, mat in ((SKIRTING, 0.0, "Trim Paint"), (CORNICE, ROOM_H, "Trim Paint")):
         b.add(profile_run(ROOM_W, prof, (0, y, -4), facing="+z"), mat)
         b.add(profile_run(ROOM_D, prof, (-3, y, 0), along="z", facing="+x"), mat)
         b.add(profile_run(ROOM_D, prof, (3, y, 0), along="z", facing="-x"), mat)
-        if prof is skirting:
+        if prof is SKIRTING:
             b.add(profile_run(dx0 + 3 - 0.09, prof, ((-3 + dx0 - 0.09) / 2, y, 4), facing="-z"), mat)
             b.add(profile_run(3 - dx1 - 0.09, prof, ((3 + dx1 + 0.09) / 2, y, 4), facing="-z"), mat)
         else:
