@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/room_controller.h"
 #include "inventory/game_inventory_controller.h"
+#include "inventory/item_picture_cache.h"
 #include "inventory/item_preview.h"
 #include "platform/render/camera.h"
 #include "platform/scene/registry.h"
@@ -24,7 +25,7 @@ void GameItemPreviewController::Prepare() {
     }
     DrawMissingPictures(gameManager->roomController->itemSprites,
                         gameManager->gameInventoryController->panelCamera->GetComponent<platform::Camera>(),
-                        "Room " + std::to_string(GameManager::level));
+                        ItemPictureLevelName(GameManager::level));
 }
 
 platform::SceneObject* GameItemPreviewController::MakeCopy(const platform::SceneObject& model) {

@@ -66,6 +66,8 @@ std::string ItemPictureFile(const platform::Camera& camera, const platform::Scen
     return KeptFile(ItemPictureKey(camera, model, size));
 }
 
+std::string ItemPictureLevelName(int level) { return level == 0 ? "Tutorial" : "Room " + std::to_string(level); }
+
 std::string ShippedItemPictureFolder(const std::string& level) { return std::string(kFolder) + "/" + level; }
 
 platform::SpriteRef CachedItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size,

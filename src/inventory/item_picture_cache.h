@@ -30,6 +30,9 @@ std::string ItemPictureKey(const platform::Camera& camera, const platform::Scene
 // Where the picture for that key is kept, relative to the data directory; empty if the model
 // cannot be keyed.
 std::string ItemPictureFile(const platform::Camera& camera, const platform::SceneObject& model, int size);
+// The name a level's pictures are shipped under: "Tutorial" for level 0, else "Room N" (the
+// names of the browser's level packages too).
+std::string ItemPictureLevelName(int level);
 // The folder of the level's shipped pictures ("<key>.png" each), as a resource path.
 std::string ShippedItemPictureFolder(const std::string& level);
 

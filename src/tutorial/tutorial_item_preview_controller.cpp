@@ -1,6 +1,7 @@
 // Readying the placed copies.
 #include "tutorial/tutorial_item_preview_controller.h"
 
+#include "inventory/item_picture_cache.h"
 #include "inventory/item_preview.h"
 #include "platform/render/camera.h"
 #include "platform/scene/registry.h"
@@ -22,7 +23,7 @@ void TutorialItemPreviewController::Prepare() {
     }
     DrawMissingPictures(room.itemSprites,
                         tutorialManager->tutorialInventoryController->panelCamera->GetComponent<platform::Camera>(),
-                        "Tutorial");
+                        ItemPictureLevelName(0));
 }
 
 int TutorialItemPreviewController::heldItem() const { return tutorialManager->tutorialInventoryController->usedItem; }

@@ -85,7 +85,7 @@ TEST_P(ShippedItemPictures, FirstStartTakesTheBuildsPicturesAndPhotographsNothin
         EXPECT_TRUE(shipped.rgba == photo.rgba) << "item " << i << ": the build's picture is not the game's photo";
     }
     // And the build ships nothing the level does not ask for.
-    const std::string level = number == 0 ? "Tutorial" : "Room " + std::to_string(number);
+    const std::string level = ItemPictureLevelName(number);
     std::error_code missing;
     auto shipped = std::filesystem::directory_iterator(std::string(HM_GENERATED_DIR) + "/" + ShippedItemPictureFolder(level), missing);
     EXPECT_EQ(made, std::distance(shipped, std::filesystem::directory_iterator())) << level;

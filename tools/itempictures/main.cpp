@@ -38,9 +38,9 @@ struct Level {
 };
 
 std::vector<Level> Levels() {
-    std::vector<Level> levels{{0, "Tutorial"}};
-    for (int n = 1; n <= kLevels; ++n)
-        if (GameManager::LevelExists(n)) levels.push_back({n, "Room " + std::to_string(n)});
+    std::vector<Level> levels;
+    for (int n = 0; n <= kLevels; ++n)
+        if (n == 0 || GameManager::LevelExists(n)) levels.push_back({n, hollowmere::ItemPictureLevelName(n)});
     return levels;
 }
 
