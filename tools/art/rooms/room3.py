@@ -9,7 +9,7 @@ import bpy
 
 from hm_art import bake, export
 from hm_art.common import G, point_lamps, set_world
-from hm_art.shapes import Builder, board, frame, lathe, profile_run
+from hm_art.shapes import CORNICE, SKIRTING, Builder, board, frame, lathe, profile_run
 from props import signal_house
 
 FILE = "Room 3"
@@ -20,9 +20,6 @@ WINDOW = (-2.0, -0.4, 1.3, 2.3)   # in the north wall: x from, x to, y from, y t
 DOOR = (1.1, 2.1, 2.05)           # in the north wall: x from, x to, height
 
 PIVOTS = {"Room 3 Shell": (0, 0, 0), "Room 3 Desk": (-2.6, 0, -0.3), "Room 3 Rug": (0, 0, -0.4)}
-
-SKIRTING = [(0, 0), (0.018, 0), (0.018, 0.1), (0.012, 0.13), (0, 0.14)]
-CORNICE = [(0, 0), (0, -0.02), (0.03, -0.05), (0.07, -0.09), (0.1, -0.1), (0, -0.1)]
 
 
 def _north_wall(b):
