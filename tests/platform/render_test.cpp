@@ -518,6 +518,39 @@ TEST_F(RenderTest, PhotoOfADisabledCameraUsesThatCameraAlone) {
     ExpectColorNear(PixelAt(Renderer::Get().ReadScreen(), {80, 60}), {0, 0, 0}, "screen unchanged");
 }
 
+// What the window shows is the frame ReadScreen gives, pixel for pixel, also after the window
+// changes size (the frame is drawn without the swap, so the window's back buffer still holds it).
+// The headless driver keeps the window's first surface, so the new size stays inside it.
+TEST_F(RenderTest, TheWindowShowsTheFrameExactly) {
+    Load(R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "clearColor": [0.1, 0.3, 0.6, 1]}]},
+      {"name": "Light", "transform": {"rotation": [50, 30, 0]}, "components": [{"type": "DirectionalLight"}]},
+      {"name": "Box", "transform": {"position": [0.4, -0.2, 4], "rotation": [20, 35, 0]},
+       "components": [{"type": "MeshRenderer", "mesh": "Box"}]}
+    ]})");
+    for (auto [w, h] : {std::pair{kWidth, kHeight}, std::pair{96, 90}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        window->Resize(w, h);
+        Renderer::Get().Draw();
+        Image frame = Renderer::Get().ReadScreen();
+        ASSERT_EQ(frame.width, w);
+        ASSERT_EQ(frame.height, h);
+        std::vector<std::uint8_t> shown(static_cast<size_t>(w) * h * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    differing += shown[(static_cast<size_t>(y) * w + x) * 4 + c] !=
+                                 frame.rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4 + c];
+        EXPECT_EQ(differing, 0);
+        ExpectColorNear(PixelAt(frame, {2, 2}), {0.1f, 0.3f, 0.6f}, "the clear colour in a corner");
+    }
+}
+
 TEST_F(RenderTest, StatsCountDrawCallsAndTrianglesOfTheFrame) {
     Load(R"({"objects": [
       {"name": "Camera", "components": [{"type": "Camera"}]},
