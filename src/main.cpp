@@ -15,6 +15,7 @@
 #include "platform/scene/runtime.h"
 #include "shell/monkey_legs.h"
 #include "shell/preload_manager.h"
+#include "shell/scene_names.h"
 
 namespace {
 
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     platform::Runtime runtime;
     platform::Runner runner(*options);
     runner.SetMonkeyLegs(hollowmere::MonkeyLegs());
+    // The game scene places its level's room from code: read it with the scene's own files.
+    if (options->scene == hollowmere::kGameScene)
+        runner.ReadAheadToo({hollowmere::GameManager::RoomTemplatePath(hollowmere::GameManager::level)});
     if (!runner.Start()) return 1;
     return platform::EndProcess(runner.RunToEnd());
 }

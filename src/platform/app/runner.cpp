@@ -8,6 +8,7 @@
 
 #include "platform/app/launch_report.h"
 #include "platform/app/monkey.h"
+#include "platform/app/read_ahead.h"
 #include "platform/input/input.h"
 #include "platform/input/input_tape.h"
 #include "platform/scene/resources.h"
@@ -175,8 +176,11 @@ bool Runner::Start() {
     if (options_.windowless) {
         Screen::SetSize(options_.width, options_.height);
     } else {
+        ReadAhead ahead;  // the first scene's files, while the driver loads
+        ahead.Start(FirstSceneFiles());
         if (options_.samples >= 0) Window::RequestSamples(options_.samples);
         window = Window::Open(options_.width, options_.height, "Hollowmere");
+        ahead.Take();
         if (!window) return false;
         Renderer::Get().KeepFramesReadable(!options_.screenshot.empty());
     }
@@ -205,6 +209,17 @@ bool Runner::Start() {
     runtime.LoadSceneNow(options_.scene);
     frameStart_ = Seconds();
     return true;
+}
+
+std::vector<std::string> Runner::FirstSceneFiles() const {
+    std::vector<std::string> files;
+    try {
+        files.push_back(Resources::ScenePath(options_.scene));
+        for (const std::string& prefab : readAheadPrefabs_) files.push_back(Resources::PrefabPath(prefab));
+    } catch (const ContentError&) {
+        // a name that leaves the assets folder: the load says so
+    }
+    return files;
 }
 
 bool Runner::Step() {

@@ -49,6 +49,9 @@ public:
 
     // Where `--monkey` goes (see MonkeyLeg); without legs, to every scene in turn.
     void SetMonkeyLegs(std::vector<MonkeyLeg> legs);
+    // Prefabs (resource paths) the first scene places from code, read ahead with the scene's
+    // own files while the window opens (see ReadAhead).
+    void ReadAheadToo(std::vector<std::string> prefabs) { readAheadPrefabs_ = std::move(prefabs); }
     // Opens the window (unless windowless) and the scene; false if there is no window.
     bool Start();
     // Runs one frame; false once the run is over.
@@ -61,6 +64,7 @@ public:
     int RunToEnd();
 
 private:
+    std::vector<std::string> FirstSceneFiles() const;
     void FeedTaps(int frame);
     void FeedMonkey();
     void ResizeScreen(int width, int height);
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<Tapes> tapes_;
     int frame_ = 0;
     double frameStart_ = 0;
+    std::vector<std::string> readAheadPrefabs_;
 };
 
 }  // namespace platform

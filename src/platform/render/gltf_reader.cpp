@@ -9,14 +9,16 @@
 #include "platform/render/gltf_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace platform::gltf {
 
 namespace {
 
+// Models may be read on a thread of their own (see platform/app/read_ahead.h).
 unsigned NextSerial() {
-    static unsigned serial = 0;
+    static std::atomic<unsigned> serial{0};
     return ++serial;
 }
 

@@ -74,6 +74,10 @@ const Model* LoadModel(const std::string& resourcePath, ModelError* error) {
     return kept;
 }
 
+void KeepModel(const std::string& resourcePath, std::unique_ptr<Model> model) {
+    if (model) TheCache().models.emplace(resourcePath, std::move(model));
+}
+
 void ForgetModels() {
     TheCache().models.clear();
     TheCache().failures.clear();

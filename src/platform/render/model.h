@@ -94,6 +94,9 @@ const Model* LoadModel(const std::string& resourcePath, ModelError* error = null
 // Reads a model from a file without keeping it (checks, tests).
 std::unique_ptr<Model> ReadModelFile(const std::string& absolutePath, const std::string& resourcePath,
                                      ModelError* error);
+// Keeps a model read by ReadModelFile (on any thread) as if LoadModel had read it, unless one
+// is loaded under that path already. Only the loading thread may call it.
+void KeepModel(const std::string& resourcePath, std::unique_ptr<Model> model);
 // Forgets every loaded model (tests that rewrite files); no renderer may still use one.
 void ForgetModels();
 

@@ -73,15 +73,18 @@ Json ParseLevelText(const std::string& path, const std::string& text) {
     }
 }
 
-const Json& Parsed(const std::string& path) {
-    auto it = Cache().find(path);
-    if (it != Cache().end()) return it->second;
+Json ReadLevelFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path + ": file not found");
     std::stringstream text;
     text << in.rdbuf();
-    Json doc = ParseLevelText(path, text.str());
-    return Cache().emplace(path, std::move(doc)).first->second;
+    return ParseLevelText(path, text.str());
+}
+
+const Json& Parsed(const std::string& path) {
+    auto it = Cache().find(path);
+    if (it != Cache().end()) return it->second;
+    return Cache().emplace(path, ReadLevelFile(path)).first->second;
 }
 
 // A file's name under the resource folders, for messages that list several.
@@ -430,6 +433,8 @@ std::vector<SceneObject*> SceneFile::LoadObjects(const std::string& path, Transf
 }
 
 void SceneFile::Preload(const std::string& path) { Parsed(path); }
+Json SceneFile::ReadFile(const std::string& path) { return ReadLevelFile(path); }
+void SceneFile::Keep(const std::string& path, Json document) { Cache().emplace(path, std::move(document)); }
 Json SceneFile::ParseText(const std::string& text, const std::string& name) { return ParseLevelText(name, text); }
 const std::set<std::string>& SceneFile::placedPrefabs() { return PlacedPrefabs(); }
 bool SceneFile::IsCached(const std::string& path) { return Cache().count(path) > 0; }

@@ -24,6 +24,11 @@ struct SceneFile {
     static std::vector<SceneObject*> LoadDocument(const Json& document, const std::string& name, Transform* parent);
     // Reads and parses a file into the cache without building anything.
     static void Preload(const std::string& path);
+    // Reads and parses a file as Preload does but keeps nothing, so any thread may call it;
+    // throws ContentError. Keep puts what it read in the cache (on the loading thread), unless
+    // the file is cached already.
+    static Json ReadFile(const std::string& path);
+    static void Keep(const std::string& path, Json document);
     // Parses level data text as files are parsed (numbers too large are kept for the field
     // to name, nesting is limited); throws ContentError naming `name`.
     static Json ParseText(const std::string& text, const std::string& name);
