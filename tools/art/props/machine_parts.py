@@ -1,6 +1,6 @@
 """Small machine parts worked by the finger or turned by a motor: key caps, dials, knobs,
 mushroom buttons, a fan and its guard, a flywheel, a crane trolley and its weight, a lever
-door handle, a barring beam, a clamp, a shutter grille, cage lamps and indicator bezels.
+door handle, a barring beam, a clamp, a shutter grille, cage lamps and indicator bezels and lenses.
 
 Each function adds its parts to a Builder around `o`, the point that becomes the mesh's
 origin (the pivot of the game object that draws it), in that object's own frame: x right,
@@ -182,7 +182,7 @@ def shutter_grille(b, o, width=1.26, height=1.3, ribs=12):
 
 
 def cage_lamp(b, o, radius=0.12):
-    """A ceiling lamp's iron cap, wire cage and stem; the glowing bulb is the room file's own."""
+    """A ceiling lamp's iron cap, wire cage and stem round its glowing bulb."""
     b.add(lathe([(0.0, 0.1), (0.05, 0.1), (radius + 0.01, 0.04), (radius + 0.01, 0.03), (0.0, 0.03)],
                 o, segments=28), "Iron", smooth=True)
     _rod_y(b, o, 0.012, 0.12, (0, 0.16, 0), "Iron", 10)
@@ -194,6 +194,15 @@ def cage_lamp(b, o, radius=0.12):
                 for k in range(7)]
         b.add(lathe(ring, o, segments=28, cap_top=False, cap_bottom=False), "Iron", smooth=True)
     b.add(lathe([(0.0, -0.215), (0.03, -0.21), (0.0, -0.2)], o, segments=12), "Iron", smooth=True)
+    b.add(lathe([(0.0, -0.18), (0.045, -0.172), (0.072, -0.14), (0.08, -0.1), (0.07, -0.06), (0.04, -0.03),
+                 (0.02, 0.0), (0.02, 0.03), (0.0, 0.03)], o, segments=20), "Lamp", smooth=True)
+
+
+def lamp_lens(b, o, radius=0.04):
+    """An indicator lamp's glass dome, its base a little behind the bezel's face, bulging
+    toward -z; the room file draws it dark, lit or in a changing colour."""
+    b.add(lathe([(radius, 0.0), (radius * 0.9, 0.01), (radius * 0.6, 0.018), (0.0, 0.022)], _at(o, 0, 0, 0.005),
+                segments=20, rot_x=-90), "Lamp", smooth=True)
 
 
 def bezel(b, o, inner, outer, material="Brass"):

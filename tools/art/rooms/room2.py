@@ -64,6 +64,7 @@ DEVICES = {
     "Crank Clamp": (parts.clamp, ()),
     "Grille": (parts.shutter_grille, ()),
     "Cage Lamp": (parts.cage_lamp, ()),
+    "Lamp Lens": (parts.lamp_lens, ()),
 }
 DEVICE_PIVOTS = {name: (40.0 + 3.0 * i, 0.0, 40.0) for i, name in enumerate(DEVICES)}
 
