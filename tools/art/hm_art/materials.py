@@ -313,8 +313,6 @@ LIBRARY = {
     "Planet Red": (paint("c8402e", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
     "Planet Green": (paint("4aa85a", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
     "Planet Blue": (paint("3f6fd0", 0.05, 0.08), 0.2, 64, 0.3, 0.0),
-    # the harbour signal house's fuse
-    "Fuse Glass": (paint("bcd8e4", 0.02, 0.03), 0.3, 64, 0.6, 0.0),
     # window and clock glass, lamp lenses: see-through (SEE_THROUGH), a sharp highlight
     "Glass": (glass("8fb4ba"), 0.5, 64, 0.9, 0.0),
     # a lamp's glass: pale frosted under the room's light, glowing in LAMP_LIGHT's colour

@@ -369,7 +369,8 @@ def buoy():
 def glass_fuse():
     b = Builder("Glass Fuse")
     x, y, z = PIVOTS["Glass Fuse"]
-    b.add(rod(0.025, 0.16, (x, y, z), "x", segments=18), "Fuse Glass", smooth=True)
+    b.add(rod(0.025, 0.16, (x, y, z), "x", segments=18), "Glass", smooth=True)
+    b.add(rod(0.0025, 0.16, (x, y, z), "x", segments=6), "Copper", smooth=True)  # the wire inside
     for side in (-1, 1):
         b.add(rod(0.029, 0.05, (x + side * 0.1, y, z), "x", segments=18), "Brass", smooth=True)
         b.add(rod(0.012, 0.012, (x + side * 0.129, y, z), "x", segments=12), "Brass", smooth=True)
