@@ -377,7 +377,7 @@ points = obj("Spot Points", children=[
     point("telePoint", "Teleporter Point", (-0.2, 1.6, 0.9), (10, 0, 0)),
     point("padPoint", "Pad Point", (1.3, 1.5, 1.6), (32, 0, 0)),
     point("orreryPoint", "Orrery Point", (-0.9, 1.65, -0.35), (26, 0, 0)),
-    point("doorPoint", "Door Point", (0.9, 1.6, -1.75), (6, 88, 0)),
+    point("doorPoint", "Door Point", (0.9, 1.6, -1.75), (5, 88, 0)),
     point("exitPoint", "Exit Point", (4.5, 1.6, -2.0), (0, 90, 0))])
 spots = obj("Spots", children=[
     spot("centreSpot", "Centre Spot", (0, 0.01, -2.6), "centrePoint", 0, rotatable=True, min_y=300, max_y=60),
