@@ -3,9 +3,11 @@
 // panel, and two frames drawn in an offscreen window to check blending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
@@ -17,6 +19,7 @@
 #include "platform/app/screen.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_fade_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -561,14 +564,29 @@ std::shared_ptr<Sprite> SolidPicture(Color c) {
     return Sprite::FromImage(image);
 }
 
-// Quads of many pictures share draw calls, as many pictures a call as the painter has units;
-// each still shows its own picture, and a later quad still lies over an earlier one.
-TEST_F(UiDrawTest, QuadsOfManyPicturesShareDrawCallsAndKeepTheirOrder) {
+// Quads of many pictures each show their own picture over the back drawn before them; quads
+// in a row share a draw call while their pictures fit the painter's units (one picture a
+// call with a single unit).
+TEST_F(UiDrawTest, QuadsOfManyPicturesShowTheirOwnAndShareCallsAsTheirUnitsAllow) {
     struct Case {
-        int cells, pictures, calls;
+        int cells, pictures;
     };
-    // The back is a plain quad: one more picture.
-    const Case cases[] = {{4, 4, 1}, {12, 7, 1}, {12, 8, 2}, {24, 6, 1}, {24, 24, 4}};
+    const Case cases[] = {{4, 4}, {8, 1}, {12, 7}, {12, 8}, {24, 6}, {24, 24}};
+    // The calls the rule gives: the back is a plain quad, one more picture before the cells.
+    auto callsFor = [](const Case& c) {
+        std::vector<int> run;
+        int calls = 1;
+        for (int i = -1; i < c.cells; ++i) {
+            int picture = i < 0 ? -1 : i % c.pictures;
+            if (std::find(run.begin(), run.end(), picture) != run.end()) continue;
+            if (static_cast<int>(run.size()) == UiPainter::kUnits) {
+                run.clear();
+                ++calls;
+            }
+            run.push_back(picture);
+        }
+        return calls;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cells) + " cells of " + std::to_string(c.pictures) + " pictures");
         std::string cells;
@@ -593,7 +611,7 @@ TEST_F(UiDrawTest, QuadsOfManyPicturesShareDrawCallsAndKeepTheirOrder) {
             runtime->FindObject("Cell " + std::to_string(i))->GetComponent<UiImage>()->SetSprite(
                 pictures[static_cast<size_t>(i % c.pictures)]);
         Image frame = Draw();
-        EXPECT_EQ(runtime->system<Renderer>().stats().drawCalls, c.calls);
+        EXPECT_EQ(runtime->system<Renderer>().stats().drawCalls, callsFor(c));
         for (int i = 0; i < c.cells; ++i) {
             Color want = colours[static_cast<size_t>(i % c.pictures)];
             Color got = PixelAt(frame, {(i % 8) * 40 + 18.0f, (i / 8) * 40 + 15.0f});

@@ -3,38 +3,31 @@
 
 #include "platform/render/gl.h"
 
+#include <algorithm>
+
 namespace platform::gl {
 
-namespace {
-
 // GLSL 3.30 (and ES 3.00) index sampler arrays only by constants, hence the switch.
-const char* kPictureUnits8 = R"(
-uniform sampler2D uPictures[8];
-vec4 Picture(int unit, vec2 uv, vec2 dx, vec2 dy) {
-    switch (unit) {
-    case 0: return textureGrad(uPictures[0], uv, dx, dy);
-    case 1: return textureGrad(uPictures[1], uv, dx, dy);
-    case 2: return textureGrad(uPictures[2], uv, dx, dy);
-    case 3: return textureGrad(uPictures[3], uv, dx, dy);
-    case 4: return textureGrad(uPictures[4], uv, dx, dy);
-    case 5: return textureGrad(uPictures[5], uv, dx, dy);
-    case 6: return textureGrad(uPictures[6], uv, dx, dy);
-    default: return textureGrad(uPictures[7], uv, dx, dy);
+std::string PictureUnitsGlsl(int units) {
+    units = std::clamp(units, 1, kPictureUnits);
+    std::string n = std::to_string(units);
+    std::string glsl = "uniform sampler2D uPictures[" + n + "];\nvec4 Picture(int unit, vec2 uv, vec2 dx, vec2 dy) {\n";
+    if (units == 1) return glsl + "    return textureGrad(uPictures[0], uv, dx, dy);\n}\n";
+    glsl += "    switch (unit) {\n";
+    for (int i = 0; i + 1 < units; ++i) {
+        std::string k = std::to_string(i);
+        glsl += "    case " + k + ": return textureGrad(uPictures[" + k + "], uv, dx, dy);\n";
     }
+    return glsl + "    default: return textureGrad(uPictures[" + std::to_string(units - 1) + "], uv, dx, dy);\n    }\n}\n";
 }
-)";
-static_assert(kPictureUnits == 8, "the sampling switch has a case a unit");
 
-}  // namespace
-
-const char* PictureUnitsGlsl() { return kPictureUnits8; }
-
-void AssignPictureUnits(unsigned program) {
+void AssignPictureUnits(unsigned program, int units) {
     if (!program) return;
-    GLint units[kPictureUnits];
-    for (int i = 0; i < kPictureUnits; ++i) units[i] = i;
+    units = std::clamp(units, 1, kPictureUnits);
+    GLint list[kPictureUnits];
+    for (int i = 0; i < units; ++i) list[i] = i;
     glUseProgram(program);
-    glUniform1iv(glGetUniformLocation(program, "uPictures"), kPictureUnits, units);
+    glUniform1iv(glGetUniformLocation(program, "uPictures"), units, list);
     glUseProgram(0);
 }
 

@@ -173,10 +173,10 @@ void ReleasePresentProgram(PresentProgram& present) {
 
 BillboardProgram CompileBillboardProgram() {
     BillboardProgram billboard;
-    std::string fragment = std::string(PictureUnitsGlsl()) + kBillboardFragment;
+    std::string fragment = PictureUnitsGlsl(kPictureUnits) + kBillboardFragment;
     billboard.id = CompileProgram(kBillboardVertex, fragment.c_str());
     billboard.viewProjection = At(billboard.id, "uViewProjection");
-    AssignPictureUnits(billboard.id);
+    AssignPictureUnits(billboard.id, kPictureUnits);
     return billboard;
 }
 

@@ -66,7 +66,7 @@ void Attribute(GLuint location, GLint size, size_t offsetFloats, GLsizei stride)
 }  // namespace
 
 UiPainter::UiPainter() : generation_(gl::ContextGeneration()) {
-    std::string fragment = std::string(gl::PictureUnitsGlsl()) + kFragmentShader;
+    std::string fragment = gl::PictureUnitsGlsl(kUnits) + kFragmentShader;
     program_ = gl::CompileProgram(kVertexShader, fragment.c_str());
     if (!program_) return;
     GLuint vao = 0, vbo = 0;
@@ -82,7 +82,7 @@ UiPainter::UiPainter() : generation_(gl::ContextGeneration()) {
     Attribute(2, 4, 4, stride);
     Attribute(3, 1, 8, stride);
     glBindVertexArray(0);
-    gl::AssignPictureUnits(program_);
+    gl::AssignPictureUnits(program_, kUnits);
     white_ = MakeWhiteTexture();
     HM_GL_CHECK("ui painter setup");
 }

@@ -3,7 +3,9 @@
 // Made and used only while a GL context is current, inside the renderer's UI pass. A frame's
 // quads go to one vertex buffer, kept from frame to frame and written in place at End. Each
 // quad names the texture unit of its picture, so quads in a row showing up to kUnits
-// different pictures are one draw call.
+// different pictures are one draw call. The UI keeps to one unit: its quads cover much of
+// the screen, and a software driver samples every unit's case for each pixel (Room 1's frame
+// took half as long again with eight).
 #pragma once
 
 #include <vector>
@@ -39,7 +41,7 @@ public:
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
 
-    static constexpr int kUnits = gl::kPictureUnits;
+    static constexpr int kUnits = 1;  // see above
 
 private:
     struct Vertex {
