@@ -95,6 +95,11 @@ unsigned CompileProgram(const char* vertexBody, const char* fragmentBody) {
     return program;
 }
 
+void FloatAttribute(unsigned location, int width, int stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, width, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
 bool CheckErrors(const char* where) {
     if (!gAlive) return true;
     bool clean = true;

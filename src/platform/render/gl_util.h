@@ -3,6 +3,7 @@
 // (and a precision line for GLES) is prepended here and nowhere else.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform::gl {
@@ -18,6 +19,10 @@ unsigned CompileProgram(const char* vertexBody, const char* fragmentBody);
 // Whether the current context offers the extension ("GL_EXT_texture_filter_anisotropic").
 // Browsers' WebGL extensions are switched on when the context is made and listed the same way.
 bool HasExtension(const char* name);
+
+// Enables vertex attribute `location` of the bound vertex array as `width` floats lying at
+// byte `offset` of each `stride`-byte vertex in the bound array buffer.
+void FloatAttribute(unsigned location, int width, int stride, std::size_t offset);
 
 // Logs and clears pending GL errors, naming `where`; true if there were none.
 bool CheckErrors(const char* where);

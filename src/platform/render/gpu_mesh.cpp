@@ -2,6 +2,7 @@
 #include "platform/render/gpu_mesh.h"
 
 #include "platform/render/gl.h"
+#include "platform/render/gl_util.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,12 +34,8 @@ bool FillMeshBuffers(GpuMesh& m, const void* vertices, size_t vertexBytes, const
 
 void UploadMeshInto(GpuMesh& m, const MeshData& data) {
     if (FillMeshBuffers(m, data.vertices.data(), data.vertices.size() * sizeof(MeshVertex), data.indices)) {
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        gl::FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        gl::FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     }
     glBindVertexArray(0);
 }

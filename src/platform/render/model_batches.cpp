@@ -2,6 +2,7 @@
 #include "platform/render/model_batches.h"
 
 #include "platform/render/gl.h"
+#include "platform/render/gl_util.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,14 +22,11 @@ bool Batchable(const ModelRenderer& r) {
 }  // namespace
 
 void DescribeModelVertex() {
-    auto attribute = [](GLuint index, GLint width, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, width, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(ModelVertex, position));
-    attribute(1, 3, offsetof(ModelVertex, normal));
-    attribute(2, 2, offsetof(ModelVertex, uv));
-    attribute(3, 2, offsetof(ModelVertex, uv2));
+    constexpr int kStride = sizeof(ModelVertex);
+    gl::FloatAttribute(0, 3, kStride, offsetof(ModelVertex, position));
+    gl::FloatAttribute(1, 3, kStride, offsetof(ModelVertex, normal));
+    gl::FloatAttribute(2, 2, kStride, offsetof(ModelVertex, uv));
+    gl::FloatAttribute(3, 2, kStride, offsetof(ModelVertex, uv2));
 }
 
 void ModelBatches::Update(const std::vector<ModelRenderer*>& renderers, bool enabled) {

@@ -2,6 +2,7 @@
 #include "platform/render/static_batches.h"
 
 #include "platform/render/gl.h"
+#include "platform/render/gl_util.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,15 +98,10 @@ void StaticBatches::Build(Batch& batch) {
 
 void StaticBatches::Upload(gl::GpuMesh& m) {
     if (gl::FillMeshBuffers(m, vertices_.data(), vertices_.size() * sizeof(Vertex), indices_)) {
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, mesh) + offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, mesh) + offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(kSlotAttribute);
-        glVertexAttribPointer(kSlotAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, slot)));
+        constexpr int kStride = sizeof(Vertex);
+        gl::FloatAttribute(0, 3, kStride, offsetof(Vertex, mesh) + offsetof(MeshVertex, position));
+        gl::FloatAttribute(1, 3, kStride, offsetof(Vertex, mesh) + offsetof(MeshVertex, normal));
+        gl::FloatAttribute(kSlotAttribute, 1, kStride, offsetof(Vertex, slot));
     }
     glBindVertexArray(0);
 }

@@ -4,6 +4,7 @@
 // the texture unit of its picture, so a run of them showing up to gl::kPictureUnits pictures is
 // one draw. The list goes up once a pass into a buffer kept from frame to frame.
 #include "platform/render/gl.h"
+#include "platform/render/gl_util.h"
 
 #include <algorithm>
 #include <array>
@@ -31,14 +32,11 @@ void Renderer::Impl::CreateBatch() {
     glGenBuffers(1, &batchVbo);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
     batchCapacity = 0;
-    auto attribute = [](GLuint index, GLint width, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, width, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(BatchVertex, position));
-    attribute(1, 2, offsetof(BatchVertex, uv));
-    attribute(2, 4, offsetof(BatchVertex, color));
-    attribute(3, 1, offsetof(BatchVertex, slot));
+    constexpr int kStride = sizeof(BatchVertex);
+    gl::FloatAttribute(0, 3, kStride, offsetof(BatchVertex, position));
+    gl::FloatAttribute(1, 2, kStride, offsetof(BatchVertex, uv));
+    gl::FloatAttribute(2, 4, kStride, offsetof(BatchVertex, color));
+    gl::FloatAttribute(3, 1, kStride, offsetof(BatchVertex, slot));
     glBindVertexArray(0);
 }
 

@@ -57,12 +57,6 @@ GLuint MakeWhiteTexture() {
     return id;
 }
 
-void Attribute(GLuint location, GLint size, size_t offsetFloats, GLsizei stride) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetFloats * sizeof(float)));
-}
-
 }  // namespace
 
 UiPainter::UiPainter() : generation_(gl::ContextGeneration()) {
@@ -77,10 +71,10 @@ UiPainter::UiPainter() : generation_(gl::ContextGeneration()) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = sizeof(Vertex);
-    Attribute(0, 2, 0, stride);
-    Attribute(1, 2, 2, stride);
-    Attribute(2, 4, 4, stride);
-    Attribute(3, 1, 8, stride);
+    gl::FloatAttribute(0, 2, stride, 0);
+    gl::FloatAttribute(1, 2, stride, 2 * sizeof(float));
+    gl::FloatAttribute(2, 4, stride, 4 * sizeof(float));
+    gl::FloatAttribute(3, 1, stride, 8 * sizeof(float));
     glBindVertexArray(0);
     gl::AssignPictureUnits(program_, kUnits);
     white_ = MakeWhiteTexture();
