@@ -198,28 +198,45 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeToFirstFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Peak resident memory of a 600-frame run: the first start in an empty data directory (which
+// compiles the shaders and keeps them) and a later start (which loads them), each for this
+// build and, if named, the baseline.
+struct PeakRuns {
+    long firstKilobytes = 0, laterKilobytes = 0;
+
+    bool Run(const std::string& executable, const std::string& dataDir) {
+        RunResult first = RunGame(executable, 600, dataDir);
+        RunResult later = first.ok ? RunGame(executable, 600, dataDir) : RunResult{};
+        firstKilobytes = first.peakKilobytes;
+        laterKilobytes = later.peakKilobytes;
+        return first.ok && later.ok;
+    }
+    std::string Text() const {
+        return bench::Fixed(static_cast<double>(laterKilobytes) / 1024.0, 1) + " MB (first start " +
+               bench::Fixed(static_cast<double>(firstKilobytes) / 1024.0, 1) + " MB)";
+    }
+};
+
 void BM_PeakMemory600Frames(benchmark::State& state) {
     std::string baseline = BaselineExecutable();
-    DataDirScope dataDir, baselineDir;
-    long peak = 0, before = 0;
+    PeakRuns runs, before;
+    bool haveBefore = false;
     for (auto _ : state) {
-        RunResult run = RunGame(GameExecutable(), 600, dataDir.dir());
-        if (!run.ok) {
+        DataDirScope dataDir, baselineDir;
+        if (!runs.Run(GameExecutable(), dataDir.dir())) {
             state.SkipWithError("the game did not run");
             return;
         }
-        peak = run.peakKilobytes;
         if (baseline.empty()) continue;
         state.PauseTiming();
-        RunResult old = RunGame(baseline, 600, baselineDir.dir());
-        if (old.ok) before = old.peakKilobytes;
+        haveBefore = before.Run(baseline, baselineDir.dir());
         state.ResumeTiming();
     }
-    double megabytes = static_cast<double>(peak) / 1024.0;
-    state.counters["peakMB"] = megabytes;
-    std::string line = bench::Fixed(megabytes, 1) + " MB";
-    if (before > 0) line += "; baseline " + bench::Fixed(static_cast<double>(before) / 1024.0, 1) + " MB";
-    bench::Figure("Peak RSS, 600-frame run of the game scene", line);
+    state.counters["peakMB"] = static_cast<double>(runs.laterKilobytes) / 1024.0;
+    state.counters["firstStartPeakMB"] = static_cast<double>(runs.firstKilobytes) / 1024.0;
+    std::string line = runs.Text();
+    if (haveBefore) line += "; baseline " + before.Text();
+    bench::Figure("Peak RSS, 600-frame run of the game scene (a later start; the first start in brackets)", line);
 }
 BENCHMARK(BM_PeakMemory600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/services.h"
+#include "platform/render/program_cache.h"
 
 namespace platform::gl {
 
@@ -72,6 +73,8 @@ const char* ShaderPreamble() {
 }
 
 unsigned CompileProgram(const char* vertexBody, const char* fragmentBody) {
+    std::string kept = KeptProgramFile(vertexBody, fragmentBody);
+    if (GLuint program = LoadKeptProgram(kept)) return program;
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexBody);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentBody);
     if (!vs || !fs) {
@@ -82,6 +85,7 @@ unsigned CompileProgram(const char* vertexBody, const char* fragmentBody) {
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+    if (!kept.empty()) AllowProgramBinary(program);
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -92,6 +96,7 @@ unsigned CompileProgram(const char* vertexBody, const char* fragmentBody) {
         glDeleteProgram(program);
         return 0;
     }
+    if (!kept.empty() && !KeepProgram(kept, program)) Log("could not keep the shader program in " + kept);
     return program;
 }
 

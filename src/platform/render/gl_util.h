@@ -13,7 +13,8 @@ const char* ShaderPreamble();
 
 // Compiles and links a program from two bodies without version lines. Attribute locations
 // are taken from `layout(location = n)` in the vertex body. Returns 0 (and logs the
-// compiler's message) if either stage or the link fails.
+// compiler's message) if either stage or the link fails. A program linked once is kept as the
+// driver's binary and loaded from it on later starts (program_cache.h).
 unsigned CompileProgram(const char* vertexBody, const char* fragmentBody);
 
 // Whether the current context offers the extension ("GL_EXT_texture_filter_anisotropic").
