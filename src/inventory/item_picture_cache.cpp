@@ -39,11 +39,13 @@ std::optional<platform::Image> PictureOfSize(const std::optional<std::vector<std
     return picture;
 }
 
-std::optional<platform::Image> ShippedPicture(const std::string& level, const std::string& key, int size) {
-    if (level.empty() || key.empty()) return std::nullopt;
+// The shipped picture for the key, decoded, with the file it came from.
+platform::SpriteRef ShippedPicture(const std::string& level, const std::string& key, int size) {
+    if (level.empty() || key.empty()) return nullptr;
     std::string path = platform::Resources::Find(ShippedItemPictureFolder(level) + "/" + key, {".png"});
-    if (path.empty()) return std::nullopt;
-    return PictureOfSize(platform::ReadFileAt(path), size);
+    if (path.empty()) return nullptr;
+    std::optional<platform::Image> picture = PictureOfSize(platform::ReadFileAt(path), size);
+    return picture ? platform::Sprite::FromFile(std::move(*picture), path) : nullptr;
 }
 
 }  // namespace
@@ -73,15 +75,17 @@ std::string ShippedItemPictureFolder(const std::string& level) { return std::str
 platform::SpriteRef CachedItemPicture(platform::Camera& camera, const platform::SceneObject& model, int size,
                                       const std::string& level) {
     std::string key = ItemPictureKey(camera, model, size);
-    if (std::optional<platform::Image> shipped = ShippedPicture(level, key, size))
-        return platform::Sprite::FromImage(std::move(*shipped));
+    if (platform::SpriteRef shipped = ShippedPicture(level, key, size)) return shipped;
     std::string file = KeptFile(key);
     if (!file.empty())
         if (std::optional<platform::Image> kept = PictureOfSize(platform::ReadFile(file), size))
-            return platform::Sprite::FromImage(std::move(*kept));
+            if (std::optional<std::string> path = platform::DataPath(file))
+                return platform::Sprite::FromFile(std::move(*kept), *path);
     platform::Image picture = PhotographItem(camera, model, size);
     if (!picture.Valid()) return nullptr;
-    if (!file.empty()) platform::WriteFile(file, platform::EncodePng(picture));
+    if (!file.empty() && platform::WriteFile(file, platform::EncodePng(picture)))
+        if (std::optional<std::string> path = platform::DataPath(file))
+            return platform::Sprite::FromFile(std::move(picture), *path);
     return platform::Sprite::FromImage(std::move(picture));
 }
 

@@ -44,6 +44,12 @@ SpriteRef Sprite::FromImage(Image image, float pixelsPerUnit, Vec2 pivot) {
     return sprite;
 }
 
+SpriteRef Sprite::FromFile(Image decoded, const std::string& absolutePath) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(absolutePath, std::move(decoded));
+    return sprite;
+}
+
 void Sprite::ClearCache() { Cache().clear(); }
 
 void FieldCodec<SpriteRef>::Read(const Json& j, SpriteRef& out, LoadContext& ctx) {
