@@ -69,7 +69,7 @@ TEST(Models, EveryModelTheGameNamesLoadsWithItsMeshAndMaps) {
         for (const ModelPart& part : mesh->parts) {
             const ModelMaterial& m = model->materials.at(static_cast<size_t>(part.material));
             EXPECT_TRUE(MapExists(m.baseColorMap)) << meshName << ": " << m.baseColorMap;
-            EXPECT_LE(part.firstIndex + part.indexCount, mesh->indices.size());
+            EXPECT_LE(part.firstIndex + part.indexCount, mesh->indexCount);
         }
     }
 }
@@ -82,10 +82,11 @@ TEST(Models, MeshesArriveInTheGameFrameFacingOutward) {
     const ModelMesh* shell = room->FindMesh("Study Shell");
     ASSERT_NE(shell, nullptr);
     int floorTriangles = 0;
-    for (size_t t = 0; t < shell->indices.size(); t += 3) {
-        const ModelVertex& a = shell->vertices[shell->indices[t]];
-        const ModelVertex& b = shell->vertices[shell->indices[t + 1]];
-        const ModelVertex& c = shell->vertices[shell->indices[t + 2]];
+    const MeshGeometry& geometry = room->Geometry(*shell);
+    for (size_t t = 0; t < geometry.indices.size(); t += 3) {
+        const ModelVertex& a = geometry.vertices[geometry.indices[t]];
+        const ModelVertex& b = geometry.vertices[geometry.indices[t + 1]];
+        const ModelVertex& c = geometry.vertices[geometry.indices[t + 2]];
         if (std::abs(a.position.y) > 1e-4f || std::abs(b.position.y) > 1e-4f || std::abs(c.position.y) > 1e-4f) continue;
         if (a.normal.y < 0.9f) continue;
         ++floorTriangles;

@@ -3,6 +3,7 @@
 // colours and the extras naming texture maps. Anything else in the file is ignored.
 #include "platform/render/model.h"
 
+#include <iostream>
 #include <map>
 
 #include "platform/render/appearance_key.h"
@@ -32,6 +33,40 @@ const ModelMesh* Model::FindMesh(const std::string& name) const {
     return nullptr;
 }
 
+void ModelMesh::KeepGeometry(MeshGeometry geometry) {
+    geometry_ = std::move(geometry);
+    held_ = true;
+}
+
+const MeshGeometry& Model::Geometry(const ModelMesh& mesh) const {
+    static const MeshGeometry kNone;
+    if (mesh.held_) return mesh.geometry_;
+    if (mesh.unreadable_) return kNone;
+    MeshGeometry geometry;
+    std::string error;
+    if (!gltf::ReadGeometry(path, mesh, geometry, error) || geometry.vertices.size() != mesh.vertexCount ||
+        geometry.indices.size() != mesh.indexCount) {
+        if (error.empty()) error = "the file holds other triangles now";
+        std::cerr << file << ".glb, mesh '" << mesh.name << "': cannot be read again (" << error
+                  << "); it is not drawn\n";
+        mesh.unreadable_ = true;
+        return kNone;
+    }
+    mesh.geometry_ = std::move(geometry);
+    mesh.held_ = true;
+    holds_ = true;
+    return mesh.geometry_;
+}
+
+void Model::DropGeometry() const {
+    for (const ModelMesh& mesh : meshes)
+        if (mesh.held_ && !mesh.sources.empty()) {
+            mesh.geometry_ = MeshGeometry{};
+            mesh.held_ = false;
+        }
+    holds_ = false;
+}
+
 std::string Model::MeshNames() const {
     std::string names;
     for (const ModelMesh& m : meshes) names += (names.empty() ? "" : ", ") + m.name;
@@ -45,6 +80,7 @@ std::unique_ptr<Model> ReadModelFile(const std::string& absolutePath, const std:
     std::unique_ptr<Model> model = gltf::ReadBinary(bytes, failure.what);
     if (model) {
         model->file = resourcePath;
+        model->path = absolutePath;
         KeyHasher key;
         key.Bytes(bytes.data(), bytes.size());
         model->contentKey = key.value();

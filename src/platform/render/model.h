@@ -1,5 +1,8 @@
-// Models: named meshes read from glTF binary files (assets/Models/<name>.glb), kept on the
-// CPU once loaded and shared by every renderer that names them. A mesh is drawn in its
+// Models: named meshes read from glTF binary files (assets/Models/<name>.glb), kept once
+// loaded and shared by every renderer that names them. A mesh's vertices and indices are not
+// kept with it: whatever builds GPU buffers from them (a mesh's first draw, a batch built
+// anew) has them read from the file, only that mesh's bytes, and they are freed again once
+// the GPU has them (see Model::Geometry and DropGeometry). A mesh is drawn in its
 // object's own space: where the node sits in the file is only for looking at the file in a
 // viewer. Files are right-handed and +y up, the game is left-handed: z is mirrored on load
 // and each triangle turned round, so faces still wind as the built-in meshes do.
@@ -55,11 +58,29 @@ struct ModelPart {
     int material = 0;  // into Model::materials
 };
 
-struct ModelMesh {
-    std::string name;
+// A mesh's triangles: the vertices and, three a triangle, the indices into them.
+struct MeshGeometry {
     std::vector<ModelVertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<ModelPart> parts;
+};
+
+// Where one run of triangles lies in its file, for reading it again: each stream is `count`
+// elements of `size` bytes, `stride` apart, from byte `offset` of the file.
+struct PrimitiveSource {
+    struct Stream {
+        std::uint64_t offset = 0;
+        std::uint32_t count = 0, stride = 0, size = 0;  // size 0: not in the file
+        std::uint64_t bytes() const { return count == 0 ? 0 : std::uint64_t{stride} * (count - 1) + size; }
+    };
+    Stream position, normal, uv, uv2, index;  // no index stream: the vertices in order
+    std::uint64_t fingerprint = 0;            // of the streams' bytes, in that order
+};
+
+struct ModelMesh {
+    std::string name;
+    std::vector<ModelPart> parts;  // one per source, in the same order
+    std::vector<PrimitiveSource> sources;  // empty: not in the file's binary chunk, so decoded and kept
+    std::uint32_t vertexCount = 0, indexCount = 0;
     Bounds bounds;              // in the mesh's own space
     std::string lightmap;       // baked light on uv2, "" for none
     float lightmapScale = 1;    // the lightmap's texels are light / scale
@@ -67,18 +88,40 @@ struct ModelMesh {
     unsigned serial = 0;        // unique among every mesh ever loaded (keys GPU copies)
     bool seeThrough = false;    // some part's material is transparent
 
-    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int triangleCount() const { return static_cast<int>(indexCount / 3); }
+
+    // The reader hands over geometry that cannot be read again (kept for the model's life).
+    void KeepGeometry(MeshGeometry geometry);
+
+private:
+    friend struct Model;
+    mutable MeshGeometry geometry_;
+    mutable bool held_ = false;
+    mutable bool unreadable_ = false;  // reading it again failed; said once, not tried again
 };
 
 struct Model {
     std::string file;  // resource path, "Models/Room 1"
+    std::string path;  // the file it was read from, where meshes' triangles are read when asked for
     std::uint64_t contentKey = 0;  // a fingerprint of the file's bytes
     std::vector<ModelMaterial> materials;
     std::vector<ModelMesh> meshes;
 
     const ModelMesh* FindMesh(const std::string& name) const;
+    // One of this model's meshes' vertices and indices, read from the file (that mesh's bytes
+    // alone) unless they are on the CPU already, and kept until DropGeometry. Empty (said once
+    // on stderr) when the file no longer holds them as they were; nothing of the mesh is drawn.
+    const MeshGeometry& Geometry(const ModelMesh& mesh) const;
+    // Frees the CPU copy of every mesh's geometry that can be read again; references handed out
+    // by Geometry are then gone.
+    void DropGeometry() const;
+    // Whether some mesh's geometry that DropGeometry would free is on the CPU now.
+    bool HoldsGeometry() const { return holds_; }
     // The mesh names, comma separated, for messages.
     std::string MeshNames() const;
+
+private:
+    mutable bool holds_ = false;  // some mesh's geometry that can be dropped is on the CPU
 };
 
 // Why a model could not be had: the file and what is wrong with it.

@@ -76,6 +76,8 @@ void ModelBatches::Build() {
             part.firstIndex = static_cast<std::uint32_t>(indices.size());
             for (size_t i = start; i < end; ++i) {
                 const ModelMesh& mesh = *order[i]->renderer->meshData();
+                const MeshGeometry& geometry = batch.model->Geometry(mesh);
+                if (geometry.indices.size() != mesh.indexCount) continue;  // not to be had: left out
                 const Mat4& world = order[i]->world;
                 glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
                 bool mirrored = glm::determinant(glm::mat3(world)) < 0;
@@ -84,17 +86,17 @@ void ModelBatches::Build() {
                     auto base = static_cast<std::uint32_t>(vertices.size());
                     std::uint32_t lo = UINT32_MAX, hi = 0;
                     for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; ++k) {
-                        lo = std::min(lo, mesh.indices[k]);
-                        hi = std::max(hi, mesh.indices[k]);
+                        lo = std::min(lo, geometry.indices[k]);
+                        hi = std::max(hi, geometry.indices[k]);
                     }
                     for (std::uint32_t v = lo; v <= hi; ++v) {
-                        ModelVertex out = mesh.vertices[v];
+                        ModelVertex out = geometry.vertices[v];
                         out.position = Vec3(world * Vec4(out.position, 1));
                         out.normal = glm::normalize(normalMatrix * out.normal);
                         vertices.push_back(out);
                     }
                     for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; k += 3) {
-                        std::uint32_t a = mesh.indices[k], b = mesh.indices[k + 1], c = mesh.indices[k + 2];
+                        std::uint32_t a = geometry.indices[k], b = geometry.indices[k + 1], c = geometry.indices[k + 2];
                         if (mirrored) std::swap(b, c);
                         for (std::uint32_t v : {a, b, c}) indices.push_back(base + v - lo);
                     }

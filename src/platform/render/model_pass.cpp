@@ -34,6 +34,20 @@ void ModelDrawer::Ensure() {
 void ModelDrawer::Update(bool batching) {
     Ensure();
     batches_.Update(Renderers(), batching);
+    // Whatever is drawn one by one goes to the GPU now, before the frame's first draw, and then
+    // the models' CPU copies are freed: until a batch changes or a mesh is first shown or
+    // photographed, nothing needs them. Freed before the draws, their room is used again by the
+    // driver's own first-draw work.
+    bool uploaded = false;
+    for (const ModelRenderer* r : Renderers()) {
+        const ModelMesh* mesh = r->isActiveAndEnabled() ? r->meshData() : nullptr;
+        if (!mesh || meshes_.count(mesh->serial) || (batching && batches_.Holds(*r))) continue;
+        Upload(*r->modelData(), *mesh);
+        uploaded = true;
+    }
+    if (uploaded) glBindVertexArray(0);
+    for (const ModelRenderer* r : Renderers())
+        if (const Model* model = r->modelData(); model && model->HoldsGeometry()) model->DropGeometry();
 }
 
 void ModelDrawer::SetPackedTextures(bool on) {
@@ -139,16 +153,20 @@ int ModelDrawer::DrawOne(const ModelRenderer& renderer, bool seeThrough, int& tr
     glUniformMatrix4fv(program_.model, 1, GL_FALSE, &world[0][0]);
     glUniformMatrix3fv(program_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     glFrontFace(det < 0 ? GL_CCW : GL_CW);
+    const gl::GpuMesh& gpu = Upload(*renderer.modelData(), mesh);
+    if (static_cast<std::uint32_t>(gpu.indexCount) != mesh.indexCount) return 0;  // its triangles are not to be had
     BindLight(mesh.lightmap, mesh.lightmapScale, mesh.occlusionMap);
-    glBindVertexArray(Upload(mesh).vao);
+    glBindVertexArray(gpu.vao);
     return DrawParts(*renderer.modelData(), mesh.parts, seeThrough, renderer.liveGlowMaterial(), triangles);
 }
 
-const gl::GpuMesh& ModelDrawer::Upload(const ModelMesh& mesh) {
+const gl::GpuMesh& ModelDrawer::Upload(const Model& model, const ModelMesh& mesh) {
     auto it = meshes_.find(mesh.serial);
     if (it != meshes_.end()) return it->second;
+    const MeshGeometry& geometry = model.Geometry(mesh);
     gl::GpuMesh g;
-    if (gl::FillMeshBuffers(g, mesh.vertices.data(), mesh.vertices.size() * sizeof(ModelVertex), mesh.indices))
+    if (gl::FillMeshBuffers(g, geometry.vertices.data(), geometry.vertices.size() * sizeof(ModelVertex),
+                            geometry.indices))
         DescribeModelVertex();
     HM_GL_CHECK("model upload");
     return meshes_.emplace(mesh.serial, g).first->second;

@@ -91,7 +91,7 @@ private:
     void SetMaterial(const ModelMaterial& m, const Material* glow);
     void End();
     int DrawOne(const ModelRenderer& renderer, bool seeThrough, int& triangles);
-    const gl::GpuMesh& Upload(const ModelMesh& mesh);
+    const gl::GpuMesh& Upload(const Model& model, const ModelMesh& mesh);
 
     unsigned generation_ = 0;
     gl::ModelProgram program_;
