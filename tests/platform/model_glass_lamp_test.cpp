@@ -2,13 +2,16 @@
 // after everything opaque (what is behind shows, tinted), one with an emissive factor glows in
 // a dark room, and a renderer's glow material restyles the glowing parts the way a built-in
 // mesh's material does (a lamp switched on, off, recoloured). Static batching draws the same
-// picture. The model file is written by the test: a few quads, one material each.
+// picture, also when a batch is built again, from triangles read from the file anew, after its
+// meshes move or are hidden. The model file is written by the test: a few quads, one material
+// each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -143,8 +146,8 @@ protected:
     Vec2 ScreenPointOf(Vec3 world) {
         return Vec2(rt.FindObject("Camera")->GetComponent<Camera>()->WorldToScreenPoint(world));
     }
-    Color PixelAt(Vec3 world) {
-        Image image = Renderer::Get().ReadScreen();
+    Color PixelAt(Vec3 world) { return PixelIn(Renderer::Get().ReadScreen(), world); }
+    Color PixelIn(const Image& image, Vec3 world) {
         Vec2 p = ScreenPointOf(world);
         int x = std::clamp(static_cast<int>(p.x), 0, image.width - 1);
         int y = std::clamp(image.height - 1 - static_cast<int>(p.y), 0, image.height - 1);
@@ -283,6 +286,68 @@ TEST_F(ModelGlassLampTest, BatchingDrawsGlassAndRestyledLampsTheSame) {
     EXPECT_GT(one.b, none.b + 0.2f) << "one pane over the wall";
     EXPECT_GT(both.b, one.b + 0.1f) << "two panes tint it more";
     EXPECT_GT(both.r, 0.5f * none.r) << "the wall shows through both";
+}
+
+// A batch is built from triangles the CPU no longer holds after the first frame: moved, hidden
+// and shown again, its still meshes are read from the file anew and drawn where they now are,
+// as the same meshes drawn one by one; a photo drawing them one by one reads them too.
+TEST_F(ModelGlassLampTest, BatchRebuiltAfterTheCopiesAreFreedDrawsWhereItsMeshesNowAre) {
+    Renderer::Get().SetAmbient({0.6f, 0.6f, 0.6f, 1});
+    Load(Quad("Left", "Still Wall", {-1, 0, 5}, 1) + Quad("Right", "Still Wall", {1, 0, 5}, 1));
+    const Model* model = LoadModel("Models/Quads");
+    ASSERT_NE(model, nullptr);
+    SceneObject* left = rt.FindObject("Left");
+    SceneObject* right = rt.FindObject("Right");
+    const Vec3 leftAt(-1, 0, 5), raisedAt(-1, 1.2f, 5), rightAt(1, 0, 5);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::pair<Vec3, bool>> shown;  // where, whether a wall is seen there
+        int walls;  // drawn one by one, a draw each
+    };
+    const std::vector<Step> steps = {
+        {"first frames", [] {}, {{leftAt, true}, {rightAt, true}, {raisedAt, false}}, 2},
+        {"one moved", [&] { left->transform.SetPosition(raisedAt); }, {{leftAt, false}, {raisedAt, true}, {rightAt, true}}, 2},
+        {"one hidden", [&] { right->SetActive(false); }, {{raisedAt, true}, {rightAt, false}}, 1},
+        {"shown again", [&] { right->SetActive(true); }, {{raisedAt, true}, {rightAt, true}, {leftAt, false}}, 2},
+    };
+    auto differing = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.rgba.size(); ++i)
+            if (std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i])) > 2) ++count;
+        return count;
+    };
+    // The walls have only been batched so far: the photo reads each of them for itself.
+    rt.Frame();
+    rt.Frame();
+    Image screen = Renderer::Get().ReadScreen();
+    Image photo = Renderer::Get().RenderToImage(*rt.FindObject("Camera")->GetComponent<Camera>(), kWidth, kHeight);
+    for (Vec3 where : {leftAt, rightAt, raisedAt}) {
+        Color inPhoto = PixelIn(photo, where), onScreen = PixelIn(screen, where);
+        ExpectNear(inPhoto, onScreen, "the photo shows what the screen does");
+        EXPECT_EQ(inPhoto.r > 0.3f, where != raisedAt) << "a wall at " << where.x << ", " << where.y;
+    }
+
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        rt.Frame();
+        rt.Frame();
+        EXPECT_FALSE(model->HoldsGeometry()) << "the CPU copies are freed once the GPU has them";
+        Image batched = Renderer::Get().ReadScreen();
+        int batchedCalls = Renderer::Get().stats().drawCalls;
+        for (const auto& [where, seen] : step.shown)
+            EXPECT_EQ(PixelAt(where).r > 0.3f, seen) << "at " << where.x << ", " << where.y;
+
+        Renderer::Get().SetStaticBatching(false);
+        rt.Frame();
+        Image plain = Renderer::Get().ReadScreen();
+        EXPECT_EQ(batchedCalls, 1) << "the walls are one batch";
+        EXPECT_EQ(Renderer::Get().stats().drawCalls, step.walls);
+        Renderer::Get().SetStaticBatching(true);
+        ASSERT_EQ(plain.rgba.size(), batched.rgba.size());
+        EXPECT_EQ(differing(plain, batched), 0);
+    }
 }
 
 }  // namespace

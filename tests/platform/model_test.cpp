@@ -1,10 +1,12 @@
 // Models: every model the game's files name loads with its meshes and maps, meshes arrive in
-// the game's frame facing outward, a renderer can size its collider to the mesh, and a file
-// that is missing or broken, or a mesh name it lacks, stops the load naming file, object and
-// field.
+// the game's frame facing outward, their triangles are read from the file when asked for, a
+// renderer can size its collider to the mesh, and a file that is missing or broken, or a mesh
+// name it lacks, stops the load naming file, object and field.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,6 +163,84 @@ TEST_F(ModelLoadTest, BadModelStopsTheLoadNamingFileObjectAndField) {
     rt.Frame();
     EXPECT_EQ(rt.objects().size(), 0u) << "a failed load leaves nothing behind";
     EXPECT_EQ(LoadProblem("Models/Room 1", "Desk Lamp"), "");
+}
+
+// A mesh's triangles stay in the file until something asks for them. Read, they fit the
+// mesh's counts and bounds; freed and read again, they are the same bytes; once the file has
+// changed under the running game they are refused, and said so once, never read wrong.
+TEST_F(ModelLoadTest, TrianglesAreReadFromTheFileWhenAskedForAndRefusedOnceItChanged) {
+    const fs::path copy = dir / "Models" / "Copy.glb";
+    auto fresh = [&] {
+        ForgetModels();
+        fs::copy_file(fs::path(HM_ASSETS_DIR) / "Models" / "Room 1.glb", copy, fs::copy_options::overwrite_existing);
+        return LoadModel("Models/Copy");
+    };
+    const Model* model = fresh();
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->HoldsGeometry()) << "nothing decoded at the load";
+    std::vector<MeshGeometry> first;
+    for (const ModelMesh& mesh : model->meshes) {
+        SCOPED_TRACE(mesh.name);
+        const MeshGeometry& g = model->Geometry(mesh);
+        ASSERT_EQ(g.vertices.size(), mesh.vertexCount);
+        ASSERT_EQ(g.indices.size(), mesh.indexCount);
+        Vec3 lo = g.vertices.front().position, hi = lo;
+        for (const ModelVertex& v : g.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        EXPECT_LT(glm::length(lo - mesh.bounds.min()), 1e-5f);
+        EXPECT_LT(glm::length(hi - mesh.bounds.max()), 1e-5f);
+        EXPECT_LT(*std::max_element(g.indices.begin(), g.indices.end()), mesh.vertexCount);
+        first.push_back(g);
+    }
+    EXPECT_TRUE(model->HoldsGeometry());
+    model->DropGeometry();
+    EXPECT_FALSE(model->HoldsGeometry());
+    for (size_t i = 0; i < model->meshes.size(); ++i) {
+        const MeshGeometry& again = model->Geometry(model->meshes[i]);
+        ASSERT_EQ(again.vertices.size(), first[i].vertices.size());
+        EXPECT_EQ(std::memcmp(again.vertices.data(), first[i].vertices.data(), again.vertices.size() * sizeof(ModelVertex)), 0)
+            << model->meshes[i].name;
+        EXPECT_EQ(again.indices, first[i].indices) << model->meshes[i].name;
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void(const ModelMesh& shell)> change;
+        bool othersStillRead;
+    };
+    const std::vector<Case> cases = {
+        {"removed", [&](const ModelMesh&) { fs::remove(copy); }, false},
+        {"cut short inside the shell's positions",
+         [&](const ModelMesh& shell) { fs::resize_file(copy, shell.sources.at(0).position.offset + 100); }, false},
+        {"a byte of the shell's positions changed",
+         [&](const ModelMesh& shell) {
+             std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(static_cast<std::streamoff>(shell.sources.at(0).position.offset + 5));
+             file.put('\x7f');
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = fresh();
+        ASSERT_NE(model, nullptr);
+        const ModelMesh* shell = model->FindMesh("Study Shell");
+        ASSERT_NE(shell, nullptr);
+        ASSERT_FALSE(shell->sources.empty());
+        c.change(*shell);
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(model->Geometry(*shell).vertices.empty());
+        EXPECT_TRUE(model->Geometry(*shell).indices.empty());
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, ::testing::HasSubstr("Models/Copy.glb, mesh 'Study Shell': cannot be read again"));
+        EXPECT_EQ(said.find("cannot be read again"), said.rfind("cannot be read again")) << "said once";
+        const ModelMesh* door = model->FindMesh("Door");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(model->Geometry(*door).indices.size() == door->indexCount, c.othersStillRead);
+        ::testing::internal::GetCapturedStderr();
+    }
 }
 
 TEST_F(ModelLoadTest, FitColliderTakesTheMeshBounds) {
