@@ -581,6 +581,47 @@ TEST_F(RenderTest, ParticlesShowWhereTheyFly) {
     ExpectColorNear(PixelAt(frame, ScreenPointOf({0, -0.5f - 0.4f, 4})), {0, 0, 0}, "nothing below the emitter");
 }
 
+// Sprites and particles that turn up only after frames that showed none are drawn from
+// their first frame on (their program is made when first needed), in frames and photos.
+TEST(RenderLateQuads, SpritesAndParticlesTurningUpAfterFramesWithoutAnyAreDrawn) {
+    struct Case {
+        const char* name;
+        bool particles;
+        bool photo;
+    };
+    const Case cases[] = {{"sprite", false, false}, {"particles", true, false}, {"sprite in a photo", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime fresh;
+        fresh.clock().SetFixedStep(true);
+        ASSERT_NE(Window::Open(kWidth, kHeight, "render test, late sprites"), nullptr);
+        SceneFile::LoadDocument(Json::parse(kCameraOnly), "fixture", nullptr);
+        fresh.RunFrames(2);
+        SceneObject* o = fresh.CreateObject("Late");
+        o->transform.localPosition = {0, 0, 4};
+        if (c.particles) {
+            auto* e = o->AddComponent<ParticleEmitter>();
+            e->startColor = {1, 0.5f, 0, 1};
+            e->rate = 600;
+            e->speed = 0;
+            e->size = 1;
+            fresh.RunFrames(1);
+        } else {
+            o->AddComponent<SpriteRenderer>()->sprite = SolidPicture({1, 0.5f, 0, 1}, 2);
+        }
+        Camera& camera = *fresh.FindObject("Camera")->GetComponent<Camera>();
+        Image frame;
+        if (c.photo) {
+            frame = Renderer::Get().RenderToImage(camera, kWidth, kHeight);
+        } else {
+            fresh.Frame();
+            frame = Renderer::Get().ReadScreen();
+        }
+        ExpectColorNear(PixelAt(frame, {kWidth / 2.0f, kHeight / 2.0f}), {1, 0.5f, 0}, "where it is");
+        ExpectColorNear(PixelAt(frame, {2, 2}), {0, 0, 0}, "the corner");
+    }
+}
+
 // --- without GL ---
 
 // A multisampled window is drawn into directly; while frames are kept readable the frame is

@@ -1,6 +1,8 @@
 // The renderer's shader programs and where their uniforms are: the lit program for meshes,
 // drawn instanced, the billboard program for sprites and particles, and the present program
-// that puts a finished frame on the window. Compiled once a context.
+// that puts a finished frame on the window. Each is made once a context, the billboard and
+// present programs only at the first frame that needs them: a program costs the driver's
+// memory for the whole run, and a room without sprites or particles need not pay for theirs.
 #pragma once
 
 namespace platform::gl {

@@ -36,7 +36,6 @@ void Renderer::Impl::EnsureResources() {
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
     windowDepth = depthBits > 0;
     lit = gl::CompileLitProgram();
-    billboard = gl::CompileBillboardProgram();
     UploadMeshes();
     objects.Create();
     CreateBatch();

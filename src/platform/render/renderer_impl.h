@@ -79,7 +79,7 @@ struct MeshDraw {
 struct Renderer::Impl {
     unsigned generation = 0;
     gl::LitProgram lit;
-    gl::BillboardProgram billboard;
+    gl::BillboardProgram billboard;  // made at the first sprite or particle drawn
     gl::PresentProgram present;  // made at the first frame that needs it
     ModelDrawer models;
     std::array<gl::GpuMesh, kMeshKinds> meshes{};

@@ -175,6 +175,7 @@ void Renderer::Impl::DrawTransparent(const View& view) {
             continue;
         }
         glDisable(GL_CULL_FACE);
+        if (!billboard.id) billboard = gl::CompileBillboardProgram();
         glUseProgram(billboard.id);
         glUniformMatrix4fv(billboard.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
         gl::BindPictures(d.textures.data(), d.textureCount);
