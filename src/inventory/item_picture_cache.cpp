@@ -1,5 +1,7 @@
 // The item picture lookup; see item_picture_cache.h. A file that does not decode, or has the
-// wrong size, counts as missing: the next place is tried, and a kept file is replaced.
+// wrong size, counts as missing: the next place is tried, and a kept file is replaced. A good
+// file's pixels are let go once checked: the picture decodes it again when first drawn, so
+// the pictures of items not yet found cost no memory.
 #include "inventory/item_picture_cache.h"
 
 #include <cstdio>
@@ -32,20 +34,19 @@ void AddLighting(platform::KeyHasher& key) {
 
 std::string KeptFile(const std::string& key) { return key.empty() ? "" : std::string(kFolder) + "/" + key + ".png"; }
 
-std::optional<platform::Image> PictureOfSize(const std::optional<std::vector<std::uint8_t>>& bytes, int size) {
-    if (!bytes) return std::nullopt;
+bool IsPictureOfSize(const std::optional<std::vector<std::uint8_t>>& bytes, int size) {
+    if (!bytes) return false;
     std::optional<platform::Image> picture = platform::DecodePng(*bytes);
-    if (!picture || picture->width != size || picture->height != size) return std::nullopt;
-    return picture;
+    return picture && picture->width == size && picture->height == size;
 }
 
-// The shipped picture for the key, decoded, with the file it came from.
+// The shipped picture for the key, if there is a good one.
 platform::SpriteRef ShippedPicture(const std::string& level, const std::string& key, int size) {
     if (level.empty() || key.empty()) return nullptr;
     std::string path = platform::Resources::Find(ShippedItemPictureFolder(level) + "/" + key, {".png"});
     if (path.empty()) return nullptr;
-    std::optional<platform::Image> picture = PictureOfSize(platform::ReadFileAt(path), size);
-    return picture ? platform::Sprite::FromFile(std::move(*picture), path) : nullptr;
+    if (!IsPictureOfSize(platform::ReadFileAt(path), size)) return nullptr;
+    return platform::Sprite::FromFile(path, size, size);
 }
 
 }  // namespace
@@ -78,14 +79,13 @@ platform::SpriteRef CachedItemPicture(platform::Camera& camera, const platform::
     if (platform::SpriteRef shipped = ShippedPicture(level, key, size)) return shipped;
     std::string file = KeptFile(key);
     if (!file.empty())
-        if (std::optional<platform::Image> kept = PictureOfSize(platform::ReadFile(file), size))
-            if (std::optional<std::string> path = platform::DataPath(file))
-                return platform::Sprite::FromFile(std::move(*kept), *path);
+        if (IsPictureOfSize(platform::ReadFile(file), size))
+            if (std::optional<std::string> path = platform::DataPath(file)) return platform::Sprite::FromFile(*path, size, size);
     platform::Image picture = PhotographItem(camera, model, size);
     if (!picture.Valid()) return nullptr;
     if (!file.empty() && platform::WriteFile(file, platform::EncodePng(picture)))
         if (std::optional<std::string> path = platform::DataPath(file))
-            return platform::Sprite::FromFile(std::move(picture), *path);
+            return platform::Sprite::FromFile(*path, size, size);
     return platform::Sprite::FromImage(std::move(picture));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/png.h"
 #include "support/scratch_data_dir.h"
+#include "support/texture_pixels.h"
 
 using namespace hollowmere;
 using platform::Image;
@@ -73,7 +74,7 @@ protected:
         return image;
     }
     static bool IsSolidRed(const platform::SpriteRef& picture) {
-        const Image& image = picture->texture->image();
+        const Image& image = hollowmere::testing::PixelsOf(*picture->texture);
         return image.rgba[0] == 250 && image.rgba[1] == 0 && image.rgba[(kSize * kSize / 2) * 4] == 250;
     }
 
@@ -93,7 +94,7 @@ TEST_F(ItemPictureCacheTest, KeptPictureIsTakenInsteadOfAPhoto) {
     platform::SpriteRef first = Picture();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(platform::FileExists(File())) << "the photo is kept";
-    EXPECT_EQ(first->texture->image().rgba[3], 0) << "a photo has a clear corner";
+    EXPECT_EQ(hollowmere::testing::PixelsOf(*first->texture).rgba[3], 0) << "a photo has a clear corner";
 
     // A kept picture that could not be a photo shows it was read back, not taken again.
     ASSERT_TRUE(platform::WriteFile(File(), platform::EncodePng(Solid(250, 0, 0))));
@@ -130,7 +131,7 @@ TEST_F(ItemPictureCacheTest, ChangedModelOrDamagedFileIsPhotographedAgain) {
         platform::SpriteRef picture = Picture();
         ASSERT_NE(picture, nullptr) << c.name;
         EXPECT_FALSE(IsSolidRed(picture)) << c.name;
-        EXPECT_EQ(picture->texture->image().width, kSize) << c.name;
+        EXPECT_EQ(hollowmere::testing::PixelsOf(*picture->texture).width, kSize) << c.name;
         std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFile(File());
         ASSERT_TRUE(bytes) << c.name;
         EXPECT_TRUE(platform::DecodePng(*bytes)) << c.name << ": the kept file is a picture again";
@@ -165,8 +166,8 @@ TEST_F(ItemPictureCacheTest, MissingOrBrokenShippedPictureFallsBackToAPhoto) {
         platform::SpriteRef picture = Picture();
         ASSERT_NE(picture, nullptr) << c.name;
         EXPECT_FALSE(IsSolidRed(picture)) << c.name;
-        EXPECT_EQ(picture->texture->image().width, kSize) << c.name;
-        EXPECT_EQ(picture->texture->image().rgba[3], 0) << c.name << ": a photo has a clear corner";
+        EXPECT_EQ(hollowmere::testing::PixelsOf(*picture->texture).width, kSize) << c.name;
+        EXPECT_EQ(hollowmere::testing::PixelsOf(*picture->texture).rgba[3], 0) << c.name << ": a photo has a clear corner";
         EXPECT_TRUE(platform::FileExists(File())) << c.name << ": the photo is kept for the next start";
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_file.h"
 #include "platform/scene/scene_object.h"
 #include "platform/app/window.h"
+#include "support/texture_pixels.h"
 
 using namespace hollowmere;
 using platform::Image;
@@ -69,7 +70,7 @@ TEST(ItemPicturesTest, AModelIsPhotographedOnAClearGround) {
     platform::Camera& camera = *rt.FindObject("Camera")->GetComponent<platform::Camera>();
     platform::SpriteRef picture = DrawItemPicture(camera, *rt.FindObject("Gear"), 64);
     ASSERT_NE(picture, nullptr);
-    const Image& image = picture->texture->image();
+    const Image& image = hollowmere::testing::PixelsOf(*picture->texture);
     ASSERT_EQ(image.width, 64);
     auto alphaAt = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * 64 + x) * 4 + 3]; };
     EXPECT_EQ(alphaAt(0, 0), 0);
@@ -90,7 +91,7 @@ TEST_F(RoomPicturesTest, ItemsWithoutAPictureGetOneFromTheirModel) {
     EXPECT_EQ(pictures[1]->resourcePath, "Pictures/Digits/1");
     for (size_t item : {size_t{0}, size_t{2}}) {
         ASSERT_NE(pictures[item], nullptr) << item;
-        const Image& image = pictures[item]->texture->image();
+        const Image& image = hollowmere::testing::PixelsOf(*pictures[item]->texture);
         EXPECT_EQ(image.width, ItemPreviewSet::kPictureSize) << item;
         EXPECT_EQ(image.rgba[3], 0) << "corner of item " << item;
     }

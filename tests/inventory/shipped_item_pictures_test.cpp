@@ -22,6 +22,7 @@
 #include "tutorial/tutorial_inventory_controller.h"
 #include "tutorial/tutorial_item_preview_controller.h"
 #include "tutorial/tutorial_manager.h"
+#include "support/texture_pixels.h"
 
 using namespace hollowmere;
 
@@ -78,7 +79,7 @@ TEST_P(ShippedItemPictures, FirstStartTakesTheBuildsPicturesAndPhotographsNothin
         ASSERT_NE(pictures[i], nullptr) << "item " << i << " has no picture";
         if (!pictures[i]->resourcePath.empty()) continue;  // the room gives this one
         ++made;
-        const platform::Image& shipped = pictures[i]->texture->image();
+        const platform::Image& shipped = hollowmere::testing::PixelsOf(*pictures[i]->texture);
         platform::Image photo = PhotoOf(camera, *previews->itemObjects1[i]);
         ASSERT_TRUE(photo.Valid()) << "item " << i;
         EXPECT_EQ(shipped.width, photo.width) << "item " << i;

@@ -44,9 +44,9 @@ SpriteRef Sprite::FromImage(Image image, float pixelsPerUnit, Vec2 pivot) {
     return sprite;
 }
 
-SpriteRef Sprite::FromFile(Image decoded, const std::string& absolutePath) {
+SpriteRef Sprite::FromFile(const std::string& absolutePath, int width, int height) {
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = std::make_shared<Texture>(absolutePath, std::move(decoded));
+    sprite->texture = std::make_shared<Texture>(absolutePath, width, height);
     return sprite;
 }
 

@@ -26,9 +26,10 @@ struct Sprite {
     // header is read here; the pixels are decoded when the picture is first drawn.
     static std::shared_ptr<Sprite> Load(const std::string& resourcePath);
     static std::shared_ptr<Sprite> FromImage(Image image, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
-    // A picture decoded from the file at `absolutePath` (and checked by the caller): its pixels
-    // are dropped once drawn, and read from the file again only if the GL context is made anew.
-    static std::shared_ptr<Sprite> FromFile(Image decoded, const std::string& absolutePath);
+    // The PNG file at `absolutePath`, which the caller knows to be a picture of this size:
+    // decoded when first drawn, its pixels dropped once on the GPU (as Load's are), and not
+    // cached by path.
+    static std::shared_ptr<Sprite> FromFile(const std::string& absolutePath, int width, int height);
     // Forgets cached pictures (tests that swap resource roots).
     static void ClearCache();
 };

@@ -27,9 +27,6 @@ Texture::Texture(Image image) : image_(Checked(std::move(image))), width_(image_
 Texture::Texture(std::string pngFile, int width, int height)
     : file_(std::move(pngFile)), width_(width), height_(height) {}
 
-Texture::Texture(std::string pngFile, Image decoded)
-    : image_(Checked(std::move(decoded))), file_(std::move(pngFile)), width_(image_.width), height_(image_.height) {}
-
 Texture::~Texture() {
     if (id_ && generation_ == gl::ContextGeneration()) {
         GLuint id = id_;
@@ -63,7 +60,7 @@ void Texture::Upload() {
         id_ = id;
         generation_ = gl::ContextGeneration();
     }
-    if (!file_.empty() && image_.rgba.empty()) {
+    if (!file_.empty()) {
         std::optional<Image> read = IsJpegFile(file_) ? LoadJpeg(file_) : LoadPng(file_);
         // A file changed or damaged since its header was read shows as one magenta pixel.
         if (!read || read->width != width_ || read->height != height_) {

@@ -19,9 +19,6 @@ public:
     explicit Texture(Image image);
     // A PNG (or ".jpg" JPEG) file of the given size (read from its header), decoded when first drawn.
     Texture(std::string pngFile, int width, int height);
-    // The pixels of a file the caller has already decoded (to check them, say): kept only until
-    // they are on the GPU, then dropped as a file's are.
-    Texture(std::string pngFile, Image decoded);
     ~Texture();  // frees the GL texture if the context it was made in still exists
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
