@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/app/freed_memory.h"
 #include "platform/app/launch_report.h"
 #include "platform/app/monkey.h"
 #include "platform/app/read_ahead.h"
@@ -30,6 +31,7 @@ constexpr int kMaxWindowSide = 16384;
 constexpr int kMonkeyFramesPerLeg = 1500;
 constexpr int kMonkeyLaterFrame = 600;  // into a leg; the rooms are open by then
 constexpr const char* kLaterSuffix = ": later";
+constexpr int kFramesBetweenReturningMemory = 60;  // about a second
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
     if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -238,6 +240,7 @@ bool Runner::Step() {
     if (tapes_->monkey) FeedMonkey();
     Runtime::Get().Frame();
     if (frame_ == 0 && Window::Current()) ReportFirstFrameShown();
+    if (frame_ % kFramesBetweenReturningMemory == 0) ReturnFreedMemory();
     ++frame_;
 #ifndef __EMSCRIPTEN__
     if (options_.frames < 0) Pace();  // the browser paces by its animation frames
