@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -84,11 +85,11 @@ TEST(Models, MeshesArriveInTheGameFrameFacingOutward) {
     const ModelMesh* shell = room->FindMesh("Study Shell");
     ASSERT_NE(shell, nullptr);
     int floorTriangles = 0;
-    const MeshGeometry& geometry = room->Geometry(*shell);
-    for (size_t t = 0; t < geometry.indices.size(); t += 3) {
-        const ModelVertex& a = geometry.vertices[geometry.indices[t]];
-        const ModelVertex& b = geometry.vertices[geometry.indices[t + 1]];
-        const ModelVertex& c = geometry.vertices[geometry.indices[t + 2]];
+    std::shared_ptr<const MeshGeometry> geometry = room->Geometry(*shell);
+    for (size_t t = 0; t < geometry->indices.size(); t += 3) {
+        const ModelVertex& a = geometry->vertices[geometry->indices[t]];
+        const ModelVertex& b = geometry->vertices[geometry->indices[t + 1]];
+        const ModelVertex& c = geometry->vertices[geometry->indices[t + 2]];
         if (std::abs(a.position.y) > 1e-4f || std::abs(b.position.y) > 1e-4f || std::abs(c.position.y) > 1e-4f) continue;
         if (a.normal.y < 0.9f) continue;
         ++floorTriangles;
@@ -166,8 +167,8 @@ TEST_F(ModelLoadTest, BadModelStopsTheLoadNamingFileObjectAndField) {
 }
 
 // A mesh's triangles stay in the file until something asks for them. Read, they fit the
-// mesh's counts and bounds; freed and read again, they are the same bytes; once the file has
-// changed under the running game they are refused, and said so once, never read wrong.
+// mesh's counts and bounds; read again, they are the same; once the file has changed under the
+// running game they are refused, and said so once, never read wrong.
 TEST_F(ModelLoadTest, TrianglesAreReadFromTheFileWhenAskedForAndRefusedOnceItChanged) {
     const fs::path copy = dir / "Models" / "Copy.glb";
     auto fresh = [&] {
@@ -177,32 +178,31 @@ TEST_F(ModelLoadTest, TrianglesAreReadFromTheFileWhenAskedForAndRefusedOnceItCha
     };
     const Model* model = fresh();
     ASSERT_NE(model, nullptr);
-    EXPECT_FALSE(model->HoldsGeometry()) << "nothing decoded at the load";
-    std::vector<MeshGeometry> first;
+    std::vector<std::shared_ptr<const MeshGeometry>> first;
     for (const ModelMesh& mesh : model->meshes) {
         SCOPED_TRACE(mesh.name);
-        const MeshGeometry& g = model->Geometry(mesh);
-        ASSERT_EQ(g.vertices.size(), mesh.vertexCount);
-        ASSERT_EQ(g.indices.size(), mesh.indexCount);
-        Vec3 lo = g.vertices.front().position, hi = lo;
-        for (const ModelVertex& v : g.vertices) {
+        EXPECT_FALSE(mesh.sources.empty()) << "the triangles stay in the file";
+        EXPECT_EQ(mesh.kept, nullptr);
+        std::shared_ptr<const MeshGeometry> g = model->Geometry(mesh);
+        ASSERT_EQ(g->vertices.size(), mesh.vertexCount);
+        ASSERT_EQ(g->indices.size(), mesh.indexCount);
+        Vec3 lo = g->vertices.front().position, hi = lo;
+        for (const ModelVertex& v : g->vertices) {
             lo = glm::min(lo, v.position);
             hi = glm::max(hi, v.position);
         }
         EXPECT_LT(glm::length(lo - mesh.bounds.min()), 1e-5f);
         EXPECT_LT(glm::length(hi - mesh.bounds.max()), 1e-5f);
-        EXPECT_LT(*std::max_element(g.indices.begin(), g.indices.end()), mesh.vertexCount);
+        EXPECT_LT(*std::max_element(g->indices.begin(), g->indices.end()), mesh.vertexCount);
         first.push_back(g);
     }
-    EXPECT_TRUE(model->HoldsGeometry());
-    model->DropGeometry();
-    EXPECT_FALSE(model->HoldsGeometry());
     for (size_t i = 0; i < model->meshes.size(); ++i) {
-        const MeshGeometry& again = model->Geometry(model->meshes[i]);
-        ASSERT_EQ(again.vertices.size(), first[i].vertices.size());
-        EXPECT_EQ(std::memcmp(again.vertices.data(), first[i].vertices.data(), again.vertices.size() * sizeof(ModelVertex)), 0)
+        std::shared_ptr<const MeshGeometry> again = model->Geometry(model->meshes[i]);
+        ASSERT_NE(again, first[i]) << "read anew";
+        ASSERT_EQ(again->vertices.size(), first[i]->vertices.size());
+        EXPECT_EQ(std::memcmp(again->vertices.data(), first[i]->vertices.data(), again->vertices.size() * sizeof(ModelVertex)), 0)
             << model->meshes[i].name;
-        EXPECT_EQ(again.indices, first[i].indices) << model->meshes[i].name;
+        EXPECT_EQ(again->indices, first[i]->indices) << model->meshes[i].name;
     }
 
     struct Case {
@@ -231,14 +231,14 @@ TEST_F(ModelLoadTest, TrianglesAreReadFromTheFileWhenAskedForAndRefusedOnceItCha
         ASSERT_FALSE(shell->sources.empty());
         c.change(*shell);
         ::testing::internal::CaptureStderr();
-        EXPECT_TRUE(model->Geometry(*shell).vertices.empty());
-        EXPECT_TRUE(model->Geometry(*shell).indices.empty());
+        EXPECT_TRUE(model->Geometry(*shell)->vertices.empty());
+        EXPECT_TRUE(model->Geometry(*shell)->indices.empty());
         std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_THAT(said, ::testing::HasSubstr("Models/Copy.glb, mesh 'Study Shell': cannot be read again"));
         EXPECT_EQ(said.find("cannot be read again"), said.rfind("cannot be read again")) << "said once";
         const ModelMesh* door = model->FindMesh("Door");
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(model->Geometry(*door).indices.size() == door->indexCount, c.othersStillRead);
+        EXPECT_EQ(model->Geometry(*door)->indices.size() == door->indexCount, c.othersStillRead);
         ::testing::internal::GetCapturedStderr();
     }
 }

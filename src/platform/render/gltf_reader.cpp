@@ -331,7 +331,7 @@ void Describe(const std::vector<tinygltf::Primitive>& file, const std::vector<Pr
     geometry.indices.reserve(mesh.indexCount);
     std::string unused;
     for (const Primitive& p : primitives) Decode(p.source, p.bytes, &geometry, unused);
-    mesh.KeepGeometry(std::move(geometry));
+    mesh.kept = std::make_shared<const MeshGeometry>(std::move(geometry));
 }
 
 }  // namespace

@@ -33,38 +33,20 @@ const ModelMesh* Model::FindMesh(const std::string& name) const {
     return nullptr;
 }
 
-void ModelMesh::KeepGeometry(MeshGeometry geometry) {
-    geometry_ = std::move(geometry);
-    held_ = true;
-}
-
-const MeshGeometry& Model::Geometry(const ModelMesh& mesh) const {
-    static const MeshGeometry kNone;
-    if (mesh.held_) return mesh.geometry_;
-    if (mesh.unreadable_) return kNone;
-    MeshGeometry geometry;
+std::shared_ptr<const MeshGeometry> Model::Geometry(const ModelMesh& mesh) const {
+    if (mesh.kept) return mesh.kept;
+    auto geometry = std::make_shared<MeshGeometry>();
+    if (mesh.unreadable_) return geometry;
     std::string error;
-    if (!gltf::ReadGeometry(path, mesh, geometry, error) || geometry.vertices.size() != mesh.vertexCount ||
-        geometry.indices.size() != mesh.indexCount) {
+    if (!gltf::ReadGeometry(path, mesh, *geometry, error) || geometry->vertices.size() != mesh.vertexCount ||
+        geometry->indices.size() != mesh.indexCount) {
         if (error.empty()) error = "the file holds other triangles now";
         std::cerr << file << ".glb, mesh '" << mesh.name << "': cannot be read again (" << error
                   << "); it is not drawn\n";
         mesh.unreadable_ = true;
-        return kNone;
+        return std::make_shared<MeshGeometry>();
     }
-    mesh.geometry_ = std::move(geometry);
-    mesh.held_ = true;
-    holds_ = true;
-    return mesh.geometry_;
-}
-
-void Model::DropGeometry() const {
-    for (const ModelMesh& mesh : meshes)
-        if (mesh.held_ && !mesh.sources.empty()) {
-            mesh.geometry_ = MeshGeometry{};
-            mesh.held_ = false;
-        }
-    holds_ = false;
+    return geometry;
 }
 
 std::string Model::MeshNames() const {

@@ -1,8 +1,8 @@
 // Models: named meshes read from glTF binary files (assets/Models/<name>.glb), kept once
 // loaded and shared by every renderer that names them. A mesh's vertices and indices are not
 // kept with it: whatever builds GPU buffers from them (a mesh's first draw, a batch built
-// anew) has them read from the file, only that mesh's bytes, and they are freed again once
-// the GPU has them (see Model::Geometry and DropGeometry). A mesh is drawn in its
+// anew) has them read from the file, only that mesh's bytes, and frees them once the GPU has
+// them (see Model::Geometry). A mesh is drawn in its
 // object's own space: where the node sits in the file is only for looking at the file in a
 // viewer. Files are right-handed and +y up, the game is left-handed: z is mirrored on load
 // and each triangle turned round, so faces still wind as the built-in meshes do.
@@ -79,7 +79,8 @@ struct PrimitiveSource {
 struct ModelMesh {
     std::string name;
     std::vector<ModelPart> parts;  // one per source, in the same order
-    std::vector<PrimitiveSource> sources;  // empty: not in the file's binary chunk, so decoded and kept
+    std::vector<PrimitiveSource> sources;  // empty: not in the file's binary chunk, so kept:
+    std::shared_ptr<const MeshGeometry> kept;  // decoded at the read (only where there are no sources)
     std::uint32_t vertexCount = 0, indexCount = 0;
     Bounds bounds;              // in the mesh's own space
     std::string lightmap;       // baked light on uv2, "" for none
@@ -90,13 +91,8 @@ struct ModelMesh {
 
     int triangleCount() const { return static_cast<int>(indexCount / 3); }
 
-    // The reader hands over geometry that cannot be read again (kept for the model's life).
-    void KeepGeometry(MeshGeometry geometry);
-
 private:
     friend struct Model;
-    mutable MeshGeometry geometry_;
-    mutable bool held_ = false;
     mutable bool unreadable_ = false;  // reading it again failed; said once, not tried again
 };
 
@@ -109,19 +105,12 @@ struct Model {
 
     const ModelMesh* FindMesh(const std::string& name) const;
     // One of this model's meshes' vertices and indices, read from the file (that mesh's bytes
-    // alone) unless they are on the CPU already, and kept until DropGeometry. Empty (said once
-    // on stderr) when the file no longer holds them as they were; nothing of the mesh is drawn.
-    const MeshGeometry& Geometry(const ModelMesh& mesh) const;
-    // Frees the CPU copy of every mesh's geometry that can be read again; references handed out
-    // by Geometry are then gone.
-    void DropGeometry() const;
-    // Whether some mesh's geometry that DropGeometry would free is on the CPU now.
-    bool HoldsGeometry() const { return holds_; }
+    // alone) for the caller, who frees them by letting go once the GPU has them. Empty (said
+    // once on stderr) when the file no longer holds them as they were; nothing of the mesh is
+    // drawn then.
+    std::shared_ptr<const MeshGeometry> Geometry(const ModelMesh& mesh) const;
     // The mesh names, comma separated, for messages.
     std::string MeshNames() const;
-
-private:
-    mutable bool holds_ = false;  // some mesh's geometry that can be dropped is on the CPU
 };
 
 // Why a model could not be had: the file and what is wrong with it.

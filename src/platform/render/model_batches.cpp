@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <tuple>
 
 #include "platform/render/model_renderer.h"
@@ -67,43 +68,65 @@ void ModelBatches::Build() {
         batch.model = first.modelData();
         batch.lightmap = first.meshData()->lightmap;
         batch.lightmapScale = first.meshData()->lightmapScale;
+        // Member by member, each mesh's triangles read, merged and let go before the next is
+        // read; the triangles of each material gathered apart, in member order, then one run a
+        // material.
+        const std::vector<ModelMaterial>& materials = batch.model->materials;
         std::vector<ModelVertex> vertices;
-        std::vector<std::uint32_t> indices;
-        for (int material = 0; material < static_cast<int>(batch.model->materials.size()); ++material) {
-            if (batch.model->materials[static_cast<size_t>(material)].transparent) continue;  // drawn farthest first
-            ModelPart part;
-            part.material = material;
-            part.firstIndex = static_cast<std::uint32_t>(indices.size());
-            for (size_t i = start; i < end; ++i) {
-                const ModelMesh& mesh = *order[i]->renderer->meshData();
-                const MeshGeometry& geometry = batch.model->Geometry(mesh);
-                if (geometry.indices.size() != mesh.indexCount) continue;  // not to be had: left out
-                const Mat4& world = order[i]->world;
-                glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
-                bool mirrored = glm::determinant(glm::mat3(world)) < 0;
-                for (const ModelPart& p : mesh.parts) {
-                    if (p.material != material) continue;
-                    auto base = static_cast<std::uint32_t>(vertices.size());
-                    std::uint32_t lo = UINT32_MAX, hi = 0;
-                    for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; ++k) {
-                        lo = std::min(lo, geometry.indices[k]);
-                        hi = std::max(hi, geometry.indices[k]);
-                    }
-                    for (std::uint32_t v = lo; v <= hi; ++v) {
-                        ModelVertex out = geometry.vertices[v];
-                        out.position = Vec3(world * Vec4(out.position, 1));
-                        out.normal = glm::normalize(normalMatrix * out.normal);
-                        vertices.push_back(out);
-                    }
-                    for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; k += 3) {
-                        std::uint32_t a = geometry.indices[k], b = geometry.indices[k + 1], c = geometry.indices[k + 2];
-                        if (mirrored) std::swap(b, c);
-                        for (std::uint32_t v : {a, b, c}) indices.push_back(base + v - lo);
-                    }
+        std::vector<std::vector<std::uint32_t>> byMaterial(materials.size());
+        size_t vertexCount = 0, indexCount = 0;  // room for all at once: no slack left behind by growing
+        std::vector<size_t> materialCounts(materials.size());
+        for (size_t i = start; i < end; ++i) {
+            const ModelMesh& mesh = *order[i]->renderer->meshData();
+            vertexCount += mesh.vertexCount;
+            for (const ModelPart& p : mesh.parts) materialCounts[static_cast<size_t>(p.material)] += p.indexCount;
+        }
+        vertices.reserve(vertexCount);
+        for (size_t m = 0; m < materials.size(); ++m) {
+            if (!materials[m].transparent) indexCount += materialCounts[m];
+            byMaterial[m].reserve(materials[m].transparent ? 0 : materialCounts[m]);
+        }
+        for (size_t i = start; i < end; ++i) {
+            const ModelMesh& mesh = *order[i]->renderer->meshData();
+            std::shared_ptr<const MeshGeometry> geometry = batch.model->Geometry(mesh);
+            if (geometry->indices.size() != mesh.indexCount) continue;  // not to be had: left out
+            const std::vector<std::uint32_t>& from = geometry->indices;
+            const Mat4& world = order[i]->world;
+            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
+            bool mirrored = glm::determinant(glm::mat3(world)) < 0;
+            for (const ModelPart& p : mesh.parts) {
+                if (materials[static_cast<size_t>(p.material)].transparent) continue;  // drawn farthest first
+                auto base = static_cast<std::uint32_t>(vertices.size());
+                std::uint32_t lo = UINT32_MAX, hi = 0;
+                for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; ++k) {
+                    lo = std::min(lo, from[k]);
+                    hi = std::max(hi, from[k]);
+                }
+                for (std::uint32_t v = lo; v <= hi; ++v) {
+                    ModelVertex out = geometry->vertices[v];
+                    out.position = Vec3(world * Vec4(out.position, 1));
+                    out.normal = glm::normalize(normalMatrix * out.normal);
+                    vertices.push_back(out);
+                }
+                std::vector<std::uint32_t>& to = byMaterial[static_cast<size_t>(p.material)];
+                for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; k += 3) {
+                    std::uint32_t a = from[k], b = from[k + 1], c = from[k + 2];
+                    if (mirrored) std::swap(b, c);
+                    for (std::uint32_t v : {a, b, c}) to.push_back(base + v - lo);
                 }
             }
-            part.indexCount = static_cast<std::uint32_t>(indices.size()) - part.firstIndex;
-            if (part.indexCount > 0) batch.parts.push_back(part);
+        }
+        std::vector<std::uint32_t> indices;
+        indices.reserve(indexCount);
+        for (size_t material = 0; material < byMaterial.size(); ++material) {
+            if (byMaterial[material].empty()) continue;
+            ModelPart part;
+            part.material = static_cast<int>(material);
+            part.firstIndex = static_cast<std::uint32_t>(indices.size());
+            part.indexCount = static_cast<std::uint32_t>(byMaterial[material].size());
+            indices.insert(indices.end(), byMaterial[material].begin(), byMaterial[material].end());
+            std::vector<std::uint32_t>().swap(byMaterial[material]);
+            batch.parts.push_back(part);
         }
         if (gl::FillMeshBuffers(batch.gpu, vertices.data(), vertices.size() * sizeof(ModelVertex), indices))
             DescribeModelVertex();

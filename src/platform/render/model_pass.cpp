@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "platform/render/gl_util.h"
 #include "platform/render/light.h"
@@ -34,20 +35,6 @@ void ModelDrawer::Ensure() {
 void ModelDrawer::Update(bool batching) {
     Ensure();
     batches_.Update(Renderers(), batching);
-    // Whatever is drawn one by one goes to the GPU now, before the frame's first draw, and then
-    // the models' CPU copies are freed: until a batch changes or a mesh is first shown or
-    // photographed, nothing needs them. Freed before the draws, their room is used again by the
-    // driver's own first-draw work.
-    bool uploaded = false;
-    for (const ModelRenderer* r : Renderers()) {
-        const ModelMesh* mesh = r->isActiveAndEnabled() ? r->meshData() : nullptr;
-        if (!mesh || meshes_.count(mesh->serial) || (batching && batches_.Holds(*r))) continue;
-        Upload(*r->modelData(), *mesh);
-        uploaded = true;
-    }
-    if (uploaded) glBindVertexArray(0);
-    for (const ModelRenderer* r : Renderers())
-        if (const Model* model = r->modelData(); model && model->HoldsGeometry()) model->DropGeometry();
 }
 
 void ModelDrawer::SetPackedTextures(bool on) {
@@ -163,10 +150,10 @@ int ModelDrawer::DrawOne(const ModelRenderer& renderer, bool seeThrough, int& tr
 const gl::GpuMesh& ModelDrawer::Upload(const Model& model, const ModelMesh& mesh) {
     auto it = meshes_.find(mesh.serial);
     if (it != meshes_.end()) return it->second;
-    const MeshGeometry& geometry = model.Geometry(mesh);
+    std::shared_ptr<const MeshGeometry> geometry = model.Geometry(mesh);  // let go once uploaded
     gl::GpuMesh g;
-    if (gl::FillMeshBuffers(g, geometry.vertices.data(), geometry.vertices.size() * sizeof(ModelVertex),
-                            geometry.indices))
+    if (gl::FillMeshBuffers(g, geometry->vertices.data(), geometry->vertices.size() * sizeof(ModelVertex),
+                            geometry->indices))
         DescribeModelVertex();
     HM_GL_CHECK("model upload");
     return meshes_.emplace(mesh.serial, g).first->second;
