@@ -169,8 +169,9 @@ std::uint32_t ReadIndex(const unsigned char* base, const Stream& s, size_t i) {
 }
 
 // Checks one primitive's streams and, given `out`, appends its triangles there, each turned
-// round (the frame is mirrored).
-bool Decode(const PrimitiveSource& s, const StreamBytes& b, MeshGeometry* out, std::string& error) {
+// round (the frame is mirrored). `used` becomes the lowest and highest vertex its triangles use.
+bool Decode(const PrimitiveSource& s, const StreamBytes& b, MeshGeometry* out, std::uint32_t (&used)[2],
+            std::string& error) {
     size_t count = s.position.count;
     if (s.normal.count != count) {
         error = "a primitive has fewer normals than positions";
@@ -197,6 +198,8 @@ bool Decode(const PrimitiveSource& s, const StreamBytes& b, MeshGeometry* out, s
             if (s.uv2.size) v->uv2 = ReadVec2(b.uv2, s.uv2, i);
         }
     }
+    used[0] = UINT32_MAX;
+    used[1] = 0;
     size_t start = out ? out->indices.size() : 0;
     if (out) out->indices.resize(start + indices);
     for (size_t t = 0; t < indices; t += 3) {
@@ -207,6 +210,8 @@ bool Decode(const PrimitiveSource& s, const StreamBytes& b, MeshGeometry* out, s
                 error = "a primitive's index points past its vertices";
                 return false;
             }
+            used[0] = std::min(used[0], index);
+            used[1] = std::max(used[1], index);
             if (out) out->indices[start++] = first + index;
         }
     }
@@ -253,6 +258,7 @@ ModelMaterial ReadMaterial(const tinygltf::Material& m) {
 struct Primitive {
     PrimitiveSource source;
     StreamBytes bytes;
+    std::uint32_t used[2] = {};  // the lowest and highest vertex its triangles use
     int buffers[5] = {-1, -1, -1, -1, -1};  // position, normal, uv, uv2, index
 };
 
@@ -286,7 +292,7 @@ bool CheckPrimitive(const Streams& streams, const tinygltf::Primitive& p, int ma
     out.bytes = {streams.Bytes(s.position, out.buffers[0]), streams.Bytes(s.normal, out.buffers[1]),
                  streams.Bytes(s.uv, out.buffers[2]), streams.Bytes(s.uv2, out.buffers[3]),
                  streams.Bytes(s.index, out.buffers[4])};
-    if (!Decode(s, out.bytes, nullptr, error)) return false;
+    if (!Decode(s, out.bytes, nullptr, out.used, error)) return false;
     s.fingerprint = Fingerprint(s, out.bytes);
     return true;
 }
@@ -304,6 +310,10 @@ void Describe(const std::vector<tinygltf::Primitive>& file, const std::vector<Pr
         part.firstIndex = mesh.indexCount;
         part.indexCount = static_cast<std::uint32_t>(p.source.index.size ? p.source.index.count : p.source.position.count);
         part.material = file[i].material < 0 ? 0 : file[i].material;
+        if (part.indexCount > 0) {
+            part.firstVertex = mesh.vertexCount + p.used[0];
+            part.vertexCount = p.used[1] - p.used[0] + 1;
+        }
         mesh.parts.push_back(part);
         for (std::uint32_t v = 0; v < p.source.position.count; ++v) {
             Vec3 at = ReadMirrored(p.bytes.position, p.source.position, v);
@@ -330,7 +340,8 @@ void Describe(const std::vector<tinygltf::Primitive>& file, const std::vector<Pr
     geometry.vertices.reserve(mesh.vertexCount);
     geometry.indices.reserve(mesh.indexCount);
     std::string unused;
-    for (const Primitive& p : primitives) Decode(p.source, p.bytes, &geometry, unused);
+    std::uint32_t used[2];
+    for (const Primitive& p : primitives) Decode(p.source, p.bytes, &geometry, used, unused);
     mesh.kept = std::make_shared<const MeshGeometry>(std::move(geometry));
 }
 
@@ -414,7 +425,8 @@ bool ReadGeometry(const std::string& absolutePath, const ModelMesh& mesh, MeshGe
             error = "its bytes in the file have changed";
             return false;
         }
-        if (!Decode(source, bytes, &out, error)) return false;
+        std::uint32_t used[2];
+        if (!Decode(source, bytes, &out, used, error)) return false;
     }
     return true;
 }

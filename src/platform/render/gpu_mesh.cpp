@@ -15,7 +15,8 @@ GpuMesh UploadMesh(const MeshData& data) {
     return m;
 }
 
-bool FillMeshBuffers(GpuMesh& m, const void* vertices, size_t vertexBytes, const std::vector<std::uint32_t>& indices) {
+bool FillMeshBuffers(GpuMesh& m, const void* vertices, size_t vertexBytes, const std::uint32_t* indices,
+                     size_t indexCount) {
     bool fresh = m.vao == 0;
     if (fresh) {
         glGenVertexArrays(1, &m.vao);
@@ -26,9 +27,9 @@ bool FillMeshBuffers(GpuMesh& m, const void* vertices, size_t vertexBytes, const
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
-    m.indexCount = static_cast<int>(indices.size());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), indices,
+                 GL_STATIC_DRAW);
+    m.indexCount = static_cast<int>(indexCount);
     return fresh;
 }
 

@@ -19,8 +19,14 @@ GpuMesh UploadMesh(const MeshData& data);
 // Replaces the mesh's vertices and indices, making its GL names first if it has none.
 void UploadMeshInto(GpuMesh& mesh, const MeshData& data);
 // The same for vertices of any layout; leaves the vertex array bound and returns true when
-// the names are new, for the caller to describe its attributes.
-bool FillMeshBuffers(GpuMesh& mesh, const void* vertices, size_t vertexBytes, const std::vector<std::uint32_t>& indices);
+// the names are new, for the caller to describe its attributes. Null data makes room only, for
+// the caller to fill with glBufferSubData while the vertex array is bound.
+bool FillMeshBuffers(GpuMesh& mesh, const void* vertices, size_t vertexBytes, const std::uint32_t* indices,
+                     size_t indexCount);
+inline bool FillMeshBuffers(GpuMesh& mesh, const void* vertices, size_t vertexBytes,
+                            const std::vector<std::uint32_t>& indices) {
+    return FillMeshBuffers(mesh, vertices, vertexBytes, indices.data(), indices.size());
+}
 // Frees the mesh's GL names; only under the context that made them.
 void ReleaseMesh(GpuMesh& mesh);
 

@@ -2,9 +2,8 @@
 // loaded and shared by every renderer that names them. A mesh's vertices and indices are not
 // kept with it: whatever builds GPU buffers from them (a mesh's first draw, a batch built
 // anew) has them read from the file, only that mesh's bytes, and frees them once the GPU has
-// them (see Model::Geometry). A mesh is drawn in its
-// object's own space: where the node sits in the file is only for looking at the file in a
-// viewer. Files are right-handed and +y up, the game is left-handed: z is mirrored on load
+// them (see Model::Geometry). A mesh is drawn in its object's own space: where the node sits
+// in the file is only for looking at the file in a viewer. Files are right-handed and +y up, the game is left-handed: z is mirrored on load
 // and each triangle turned round, so faces still wind as the built-in meshes do.
 //
 // Every vertex has two texture coordinates: uv for the material's tiling texture and uv2
@@ -56,6 +55,7 @@ struct ModelPart {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     int material = 0;  // into Model::materials
+    std::uint32_t firstVertex = 0, vertexCount = 0;  // the run of vertices its triangles use
 };
 
 // A mesh's triangles: the vertices and, three a triangle, the indices into them.

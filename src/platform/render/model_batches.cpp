@@ -68,70 +68,67 @@ void ModelBatches::Build() {
         batch.model = first.modelData();
         batch.lightmap = first.meshData()->lightmap;
         batch.lightmapScale = first.meshData()->lightmapScale;
-        // Member by member, each mesh's triangles read, merged and let go before the next is
-        // read; the triangles of each material gathered apart, in member order, then one run a
-        // material.
+        // Room for the whole batch first, from the parts' counts, one run of triangles a
+        // material; then member by member, each mesh's triangles read, moved into world space,
+        // written into the buffers and let go before the next is read.
         const std::vector<ModelMaterial>& materials = batch.model->materials;
-        std::vector<ModelVertex> vertices;
-        std::vector<std::vector<std::uint32_t>> byMaterial(materials.size());
-        size_t vertexCount = 0, indexCount = 0;  // room for all at once: no slack left behind by growing
-        std::vector<size_t> materialCounts(materials.size());
-        for (size_t i = start; i < end; ++i) {
-            const ModelMesh& mesh = *order[i]->renderer->meshData();
-            vertexCount += mesh.vertexCount;
-            for (const ModelPart& p : mesh.parts) materialCounts[static_cast<size_t>(p.material)] += p.indexCount;
-        }
-        vertices.reserve(vertexCount);
+        auto merged = [&](const ModelPart& p) { return !materials[static_cast<size_t>(p.material)].transparent; };
+        std::vector<std::uint32_t> next(materials.size());  // where each material's next index goes
+        std::uint32_t vertexCount = 0, indexCount = 0;
+        for (size_t i = start; i < end; ++i)
+            for (const ModelPart& p : order[i]->renderer->meshData()->parts)
+                if (merged(p)) {
+                    vertexCount += p.vertexCount;
+                    next[static_cast<size_t>(p.material)] += p.indexCount;
+                }
         for (size_t m = 0; m < materials.size(); ++m) {
-            if (!materials[m].transparent) indexCount += materialCounts[m];
-            byMaterial[m].reserve(materials[m].transparent ? 0 : materialCounts[m]);
+            std::uint32_t count = next[m];
+            next[m] = indexCount;
+            if (count > 0) batch.parts.push_back({indexCount, count, static_cast<int>(m)});
+            indexCount += count;
         }
+        if (gl::FillMeshBuffers(batch.gpu, nullptr, vertexCount * sizeof(ModelVertex), nullptr, indexCount))
+            DescribeModelVertex();
+        std::vector<ModelVertex> vertices;  // one part's at a time
+        std::vector<std::uint32_t> indices;
+        std::uint32_t nextVertex = 0;
         for (size_t i = start; i < end; ++i) {
             const ModelMesh& mesh = *order[i]->renderer->meshData();
             std::shared_ptr<const MeshGeometry> geometry = batch.model->Geometry(mesh);
-            if (geometry->indices.size() != mesh.indexCount) continue;  // not to be had: left out
-            const std::vector<std::uint32_t>& from = geometry->indices;
+            bool had = geometry->indices.size() == mesh.indexCount;  // else its room is left as nothing
             const Mat4& world = order[i]->world;
             glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
             bool mirrored = glm::determinant(glm::mat3(world)) < 0;
             for (const ModelPart& p : mesh.parts) {
-                if (materials[static_cast<size_t>(p.material)].transparent) continue;  // drawn farthest first
-                auto base = static_cast<std::uint32_t>(vertices.size());
-                std::uint32_t lo = UINT32_MAX, hi = 0;
-                for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; ++k) {
-                    lo = std::min(lo, from[k]);
-                    hi = std::max(hi, from[k]);
-                }
-                for (std::uint32_t v = lo; v <= hi; ++v) {
-                    ModelVertex out = geometry->vertices[v];
+                if (!merged(p)) continue;  // drawn farthest first
+                vertices.clear();
+                indices.assign(p.indexCount, nextVertex);  // a mesh not to be had: triangles of no size
+                for (std::uint32_t v = 0; had && v < p.vertexCount; ++v) {
+                    ModelVertex out = geometry->vertices[p.firstVertex + v];
                     out.position = Vec3(world * Vec4(out.position, 1));
                     out.normal = glm::normalize(normalMatrix * out.normal);
                     vertices.push_back(out);
                 }
-                std::vector<std::uint32_t>& to = byMaterial[static_cast<size_t>(p.material)];
-                for (std::uint32_t k = p.firstIndex; k < p.firstIndex + p.indexCount; k += 3) {
-                    std::uint32_t a = from[k], b = from[k + 1], c = from[k + 2];
+                for (std::uint32_t k = 0; had && k < p.indexCount; k += 3) {
+                    const std::uint32_t* t = &geometry->indices[p.firstIndex + k];
+                    std::uint32_t a = t[0], b = t[1], c = t[2];
                     if (mirrored) std::swap(b, c);
-                    for (std::uint32_t v : {a, b, c}) to.push_back(base + v - lo);
+                    indices[k] = nextVertex + a - p.firstVertex;
+                    indices[k + 1] = nextVertex + b - p.firstVertex;
+                    indices[k + 2] = nextVertex + c - p.firstVertex;
                 }
+                std::uint32_t& at = next[static_cast<size_t>(p.material)];
+                glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(nextVertex * sizeof(ModelVertex)),
+                                static_cast<GLsizeiptr>(vertices.size() * sizeof(ModelVertex)), vertices.data());
+                glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(at * sizeof(std::uint32_t)),
+                                static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data());
+                at += p.indexCount;
+                nextVertex += p.vertexCount;
             }
         }
-        std::vector<std::uint32_t> indices;
-        indices.reserve(indexCount);
-        for (size_t material = 0; material < byMaterial.size(); ++material) {
-            if (byMaterial[material].empty()) continue;
-            ModelPart part;
-            part.material = static_cast<int>(material);
-            part.firstIndex = static_cast<std::uint32_t>(indices.size());
-            part.indexCount = static_cast<std::uint32_t>(byMaterial[material].size());
-            indices.insert(indices.end(), byMaterial[material].begin(), byMaterial[material].end());
-            std::vector<std::uint32_t>().swap(byMaterial[material]);
-            batch.parts.push_back(part);
-        }
-        if (gl::FillMeshBuffers(batch.gpu, vertices.data(), vertices.size() * sizeof(ModelVertex), indices))
-            DescribeModelVertex();
         glBindVertexArray(0);
-        batch.triangles = static_cast<int>(indices.size() / 3);
+        HM_GL_CHECK("model batch");
+        batch.triangles = static_cast<int>(indexCount / 3);
         batches_.push_back(std::move(batch));
         start = end;
     }

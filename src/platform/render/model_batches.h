@@ -2,7 +2,9 @@
 // on one layer is merged, in world space, into one buffer with one run of triangles per
 // material, so a whole still room costs a draw per material. The batch is built again when
 // one of its meshes is hidden or shown, moves after all, or a new one appears; mirrored
-// meshes have their triangles turned round in the merge. Meshes lit at run time are never
+// meshes have their triangles turned round in the merge. A build reads its meshes' triangles
+// from the model file one mesh at a time and writes each straight into the batch's buffers,
+// so the CPU holds no more than one mesh at once. Meshes lit at run time are never
 // batched: they move. Nor are meshes restyled by a glow material (each has its own), and
 // see-through parts are left out: they are drawn one by one, farthest first.
 #pragma once
