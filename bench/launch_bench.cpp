@@ -1,7 +1,8 @@
 // The game launched: the executable beside this binary opened straight on the game scene,
 // timed from its spawn until its first frame is on screen (the game says when, see
 // platform/app/launch_report.h) and, beside that, until the process is gone; and its peak
-// resident memory over a 600-frame run. Each run gets a data directory of its own, kept
+// resident memory over a 600-frame run (as the game says it; a build too old to say is
+// measured by wait4, which reads at least this benchmark's own peak). Each run gets a data directory of its own, kept
 // across the launches of one benchmark as a player's is across starts.
 //
 // With HOLLOWMERE_BENCH_BASELINE naming another build's executable (an older commit, say),
@@ -104,10 +105,13 @@ RunResult RunGame(const std::string& executable, int frames, const std::string& 
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return result;
     result.seconds = static_cast<double>(MonotonicNanoseconds() - start) / 1e9;
-    if (std::optional<std::int64_t> shown = platform::ParseFirstFrameLine(said))
+    if (std::optional<std::int64_t> shown = platform::ParseFirstFrameLine(said.substr(0, said.find('\n') + 1)))
         result.firstFrameSeconds = static_cast<double>(*shown - start) / 1e9;
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    result.peakKilobytes = usage.ru_maxrss;
+    // wait4's figure is no smaller than this process's own peak (the spawned child shares our
+    // address space until it starts the game), so a game that says its own peak is believed.
+    std::optional<long> peak = platform::FindPeakMemoryLine(said);
+    result.peakKilobytes = peak ? *peak : usage.ru_maxrss;
     auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return result;

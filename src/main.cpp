@@ -10,6 +10,7 @@
 
 #include "core/game_manager.h"
 #include "core/level_check.h"
+#include "platform/app/launch_report.h"
 #include "platform/app/runner.h"
 #include "platform/app/services.h"
 #include "platform/scene/runtime.h"
@@ -91,5 +92,7 @@ int main(int argc, char** argv) {
     if (options->scene == hollowmere::kGameScene)
         runner.ReadAheadToo({hollowmere::GameManager::RoomTemplatePath(hollowmere::GameManager::level)});
     if (!runner.Start()) return 1;
-    return platform::EndProcess(runner.RunToEnd());
+    int status = runner.RunToEnd();
+    platform::ReportPeakMemory();
+    return platform::EndProcess(status);
 }

@@ -303,6 +303,24 @@ TEST(LaunchReport, LinesReadBackAndOthersAreRefused) {
         EXPECT_FALSE(ParseFirstFrameLine(bad)) << bad;
 }
 
+TEST(LaunchReport, PeakMemoryLineIsFoundAmongTheReportsLines) {
+    EXPECT_EQ(FindPeakMemoryLine(PeakMemoryLine(123456)), std::optional<long>(123456));
+    EXPECT_EQ(FindPeakMemoryLine(FirstFrameLine(99) + PeakMemoryLine(7)), std::optional<long>(7));
+    EXPECT_EQ(FindPeakMemoryLine("peak-memory 42"), std::optional<long>(42)) << "the newline is optional";
+    for (const char* bad : {"", "first-frame 12\n", "peak-memory \n", "peak-memory -3\n", "peak-memory 5x\n",
+                            "xpeak-memory 5\n"})
+        EXPECT_FALSE(FindPeakMemoryLine(bad)) << bad;
+}
+
+TEST(LaunchReport, PeakMemoryIsTheProcesssOwnPeak) {
+    ReportPipe report;
+    std::vector<char> touched(8 << 20, 1);  // resident now, so the peak is at least this much
+    ReportPeakMemory();
+    std::optional<long> peak = FindPeakMemoryLine(report.Take());
+    ASSERT_TRUE(peak);
+    EXPECT_GE(*peak, static_cast<long>(touched.size() / 1024));
+}
+
 TEST(LaunchReport, TheDescriptorComesFromTheVariable) {
     struct Case {
         const char* value;  // null: unset
