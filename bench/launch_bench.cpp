@@ -105,7 +105,7 @@ RunResult RunGame(const std::string& executable, int frames, const std::string& 
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return result;
     result.seconds = static_cast<double>(MonotonicNanoseconds() - start) / 1e9;
-    if (std::optional<std::int64_t> shown = platform::ParseFirstFrameLine(said.substr(0, said.find('\n') + 1)))
+    if (std::optional<std::int64_t> shown = platform::ParseFirstFrameLine(said))
         result.firstFrameSeconds = static_cast<double>(*shown - start) / 1e9;
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     // wait4's figure is no smaller than this process's own peak (the spawned child shares our

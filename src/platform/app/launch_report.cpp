@@ -17,13 +17,24 @@ namespace platform {
 namespace {
 
 constexpr const char* kVariable = "HOLLOWMERE_FIRST_FRAME_FD";
-constexpr const char* kPrefix = "first-frame ";
+constexpr const char* kFirstFramePrefix = "first-frame ";
 constexpr const char* kPeakPrefix = "peak-memory ";
 
 bool ParseNumber(const std::string& text, std::int64_t& out) {
     if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     out = std::strtoll(text.c_str(), nullptr, 10);
     return true;
+}
+
+// The number on the report's first line that starts with `prefix` and holds nothing else.
+std::optional<std::int64_t> NumberOnLine(const std::string& report, const std::string& prefix) {
+    std::string text = "\n" + report;
+    size_t at = text.find("\n" + prefix);
+    if (at == std::string::npos) return std::nullopt;
+    size_t start = at + 1 + prefix.size();
+    std::int64_t number = 0;
+    if (!ParseNumber(text.substr(start, text.find('\n', start) - start), number)) return std::nullopt;
+    return number;
 }
 
 void WriteLine(int fd, const std::string& line) {
@@ -45,17 +56,9 @@ int FirstFrameReportFd() {
     return static_cast<int>(fd);
 }
 
-std::string FirstFrameLine(std::int64_t nanoseconds) { return kPrefix + std::to_string(nanoseconds) + "\n"; }
+std::string FirstFrameLine(std::int64_t nanoseconds) { return kFirstFramePrefix + std::to_string(nanoseconds) + "\n"; }
 
-std::optional<std::int64_t> ParseFirstFrameLine(const std::string& line) {
-    std::string text = line;
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    const std::string prefix = kPrefix;
-    std::int64_t nanoseconds = 0;
-    if (text.compare(0, prefix.size(), prefix) != 0 || !ParseNumber(text.substr(prefix.size()), nanoseconds))
-        return std::nullopt;
-    return nanoseconds;
-}
+std::optional<std::int64_t> ParseFirstFrameLine(const std::string& report) { return NumberOnLine(report, kFirstFramePrefix); }
 
 void ReportFirstFrameShown() {
     int fd = FirstFrameReportFd();
@@ -70,14 +73,9 @@ void ReportFirstFrameShown() {
 std::string PeakMemoryLine(long kilobytes) { return kPeakPrefix + std::to_string(kilobytes) + "\n"; }
 
 std::optional<long> FindPeakMemoryLine(const std::string& report) {
-    const std::string prefix = std::string("\n") + kPeakPrefix;
-    std::string text = "\n" + report;
-    size_t at = text.find(prefix);
-    if (at == std::string::npos) return std::nullopt;
-    size_t start = at + prefix.size();
-    std::int64_t kilobytes = 0;
-    if (!ParseNumber(text.substr(start, text.find('\n', start) - start), kilobytes)) return std::nullopt;
-    return static_cast<long>(kilobytes);
+    std::optional<std::int64_t> kilobytes = NumberOnLine(report, kPeakPrefix);
+    if (!kilobytes) return std::nullopt;
+    return static_cast<long>(*kilobytes);
 }
 
 void ReportPeakMemory() {

@@ -19,8 +19,9 @@ namespace platform {
 int FirstFrameReportFd();
 // The line written for a frame finished at `nanoseconds`.
 std::string FirstFrameLine(std::int64_t nanoseconds);
-// The moment in a line written by FirstFrameLine, or nothing if it is not one.
-std::optional<std::int64_t> ParseFirstFrameLine(const std::string& line);
+// The moment in the first line of a report written by FirstFrameLine, or nothing if there is
+// none (the report's other lines are passed over).
+std::optional<std::int64_t> ParseFirstFrameLine(const std::string& report);
 // Waits for the frame just swapped to be finished and writes the line; nothing if no
 // descriptor was named. The runner calls it after its first frame.
 void ReportFirstFrameShown();

@@ -3,8 +3,9 @@
 // kept with it: whatever builds GPU buffers from them (a mesh's first draw, a batch built
 // anew) has them read from the file, only that mesh's bytes, and frees them once the GPU has
 // them (see Model::Geometry). A mesh is drawn in its object's own space: where the node sits
-// in the file is only for looking at the file in a viewer. Files are right-handed and +y up, the game is left-handed: z is mirrored on load
-// and each triangle turned round, so faces still wind as the built-in meshes do.
+// in the file is only for looking at the file in a viewer. Files are right-handed and +y up,
+// the game is left-handed: z is mirrored on load and each triangle turned round, so faces
+// still wind as the built-in meshes do.
 //
 // Every vertex has two texture coordinates: uv for the material's tiling texture and uv2
 // for the mesh's share of a room-wide atlas, which holds either its baked light (things that
