@@ -4,6 +4,7 @@
 
 #include "platform/render/gl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/app/services.h"
@@ -103,6 +104,14 @@ unsigned CompileProgram(const char* vertexBody, const char* fragmentBody) {
 void FloatAttribute(unsigned location, int width, int stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, width, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+void UploadToGrowingBuffer(std::size_t& capacity, const void* data, std::size_t count, std::size_t elementSize) {
+    if (count > capacity) {
+        capacity = std::max(count, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * elementSize), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * elementSize), data);
 }
 
 bool CheckErrors(const char* where) {

@@ -25,6 +25,11 @@ bool HasExtension(const char* name);
 // byte `offset` of each `stride`-byte vertex in the bound array buffer.
 void FloatAttribute(unsigned location, int width, int stride, std::size_t offset);
 
+// Writes `count` elements of `elementSize` bytes at the start of the array buffer bound now.
+// The buffer keeps its storage from call to call and only grows (to twice its room, or to
+// what is asked if more): `capacity` is its room in elements, kept by the caller, 0 at first.
+void UploadToGrowingBuffer(std::size_t& capacity, const void* data, std::size_t count, std::size_t elementSize);
+
 // Logs and clears pending GL errors, naming `where`; true if there were none.
 bool CheckErrors(const char* where);
 

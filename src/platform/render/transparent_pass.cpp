@@ -145,16 +145,11 @@ void Renderer::Impl::QueueParticles(const ParticleEmitter& emitter, const View& 
     }
 }
 
-// The buffer only grows; a pass writes its quads from the buffer's start.
+// A pass writes its quads from the buffer's start.
 void Renderer::Impl::UploadQuads() {
     if (batch.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
-    if (batch.size() > batchCapacity) {
-        batchCapacity = std::max(batch.size(), batchCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCapacity * sizeof(BatchVertex)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch.size() * sizeof(BatchVertex)), batch.data());
+    gl::UploadToGrowingBuffer(batchCapacity, batch.data(), batch.size(), sizeof(BatchVertex));
 }
 
 void Renderer::Impl::DrawTransparent(const View& view) {

@@ -153,18 +153,9 @@ void UiPainter::Sliced(const PixelRect& where, Texture& texture, float border, f
         }
 }
 
-void UiPainter::Upload() {
-    if (batch_.size() > bufferVertices_) {
-        bufferVertices_ = std::max(batch_.size(), bufferVertices_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferVertices_ * sizeof(Vertex)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data());
-}
-
 void UiPainter::End() {
     if (!batch_.empty()) {
-        Upload();
+        gl::UploadToGrowingBuffer(bufferVertices_, batch_.data(), batch_.size(), sizeof(Vertex));
         for (const Run& run : runs_) {
             if (run.count == 0) continue;
             gl::BindPictures(run.textures, run.textureCount);

@@ -53,7 +53,6 @@ private:
         int textureCount = 0;
         int first = 0, count = 0;
     };
-    void Upload();
     // The unit of the picture in the last run, which starts anew when its units are taken.
     float UnitFor(unsigned glId);
     Vertex Corner(float x, float y, float u, float v, Color c, float unit) const;
