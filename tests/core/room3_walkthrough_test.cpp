@@ -263,9 +263,9 @@ TEST_F(Room3Walkthrough, WrongMovesAnswerWithoutAdvancing) {
     GoBack();
     // The door stays shut while the clock runs.
     WalkTo("Door Spot");
-    const int clicks = game.SoundCount("MetalClick");
+    const int refusals = game.SoundCount("Off");
     game.TapObject("Door");
-    EXPECT_EQ(game.SoundCount("MetalClick"), clicks + 1) << "a locked door rattles";
+    EXPECT_EQ(game.SoundCount("Off"), refusals + 1) << "a locked door answers with the refusal sound";
     game.Step(60);
     EXPECT_TRUE(game.Find("Door")->GetComponent<RoomObject>()->colliders.front()->enabled);
 }

@@ -132,7 +132,7 @@ chest = obj("Chest", children=[
     modelled("Body", "Chest", (2.55, 0, -0.3)),
     obj("Lid", (2.9, 0.56, -0.3), oid="chestLid", components=[
         comp("RoomObject", roomController=R, colliders=["lidCollider"], objectActions=["lidRattle"]),
-        with_next(sound("lidRattle", "MetalClick"), "lidJolt"),
+        with_next(sound("lidRattle", "Off"), "lidJolt"),
         comp("MoveObject", "lidJolt", time=0.5, targetTransformsStruct=[
             {"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -4]}, {"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, 0]}]),
         comp("MoveObject", "lidOpen", time=1.2, targetTransformsStruct=[{"targetPos": [2.9, 0.56, -0.3], "targetRot": [0, 0, -88]}]),
@@ -229,7 +229,7 @@ window_panel = obj("Window Panel", children=[
     obj("Track Drawer", (-0.8, 0.62, 2.93), oid="trackDrawer", components=[
         comp("RoomObject", "trackDrawerObject", roomController=R, boolValuesStruct=[{"key": "open", "value": False}],
              objectActions=["drawerBump"]),
-        with_next(sound("drawerBump", "MetalClick"), checkers=["drawerShut"]),
+        with_next(sound("drawerBump", "Off"), checkers=["drawerShut"]),
         with_next(comp("SetBoolValue", "drawerOut", boolSetterStruct=[{"roomObject": "trackDrawerObject", "key": "open", "value": True}]),
                   "drawerSlide", "saveDrawer"),
         # the weight stands taller than the drawer: it shows once the drawer is out of its housing
@@ -285,7 +285,7 @@ door = obj("Door Wall", children=[
         at_spot("atDoor", ["doorSpot"]),
         comp("BoolChecker", "clockStopped", isAnd=True, boolCheckersStruct=[{"roomObject": "clockSlider", "key": "isStopped", "value": True}]),
         comp("BoolChecker", "clockRunning", isAnd=True, boolCheckersStruct=[{"roomObject": "clockSlider", "key": "isStopped", "value": False}]),
-        with_next(sound("doorRattle", "MetalClick"), "doorJolt", checkers=["atDoor", "clockRunning"]),
+        with_next(sound("doorRattle", "Off"), "doorJolt", checkers=["atDoor", "clockRunning"]),
         comp("MoveObject", "doorJolt", time=0.5, targetTransformsStruct=[
             {"targetPos": [1.1, 0, 3.0], "targetRot": [0, -2, 0]}, {"targetPos": [1.1, 0, 3.0], "targetRot": [0, 0, 0]}]),
         with_next(comp("SetIsAnimating", "doorOpen", roomController=R, isAnimating=True), "doorCreak",
